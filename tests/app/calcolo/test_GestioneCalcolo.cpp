@@ -1,0 +1,387 @@
+// Saving and opening calculations through the editor: a round trip of the four joint types,
+// refused files, interrupted saves, the closing prompt and materials changed in the archive.
+#include "GestioneProva.h"
+
+#include "report/RelazioneComune.h"
+#include "shell/DialoghiFile.h"
+#include "shell/FileCalcolo.h"
+#include "shell/GestioneCalcolo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QSettings>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using ModuloTrevon::Icona;
+using ModuloTrevon::Pulsanti;
+using ModuloTrevon::Risposta;
+
+namespace {
+
+QByteArray Contenuto(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::vector<double> Valori(const clsNodo& n)
+{
+    std::vector<double> v{n.tv, n.Lv, n.ReazioneY, n.LunghezzaAppoggio, n.LAppEfficace, n.tens1, n.tens2, n.tens3,
+                          n.Angolo1, n.Angolo2, n.fd1, n.fd2, n.fd3, n.tau, n.fvd, n.alfa, n.beta, n.Teta, n.F1,
+                          n.F2, n.tvB, n.LvB, n.tens1B, n.tens2B, n.tens3B, n.Angolo1B, n.Angolo2B, n.fd1B, n.fd2B,
+                          n.fd3B, n.tauB, n.fvdB, n.alfaB, n.betaB, n.TetaB, n.F1B, n.F2B, n.AsteReg ? 1.0 : 0.0};
+    for (int k = 1; k <= n.Asta->Count(); ++k) {
+        const clsAsta& a = *n.Asta->Item(k);
+        v.insert(v.end(), {a.Altezza, a.Base, a.area, a.ModInerzia, a.ModResistenza,
+                           static_cast<double>(a.NumeroMateriale), a.Res_Fmk, a.Res_Ft0k, a.Res_Ft90k, a.Res_Fc0k,
+                           a.Res_Fc90k, a.Res_Fvk, a.ModEl_0mean, a.ModEl_05, a.ModEl_90, a.ModEl_Gmean, a.Peso,
+                           a.SforzoAssiale, a.Res_Fd, a.Res_Fc0d, a.Res_Fc90d, a.Res_Fvd, a.Angolo});
+    }
+    return v;
+}
+
+std::string Testi(const clsNodo& n)
+{
+    std::string s = n.TipoNodo;
+    for (int k = 1; k <= n.Asta->Count(); ++k)
+        s += "|" + n.Asta->Item(k)->TipoSezione + "|" + n.Asta->Item(k)->DescrizioneMateriale;
+    return s;
+}
+
+class CalcoloTest : public GestioneTest {
+protected:
+    void SetUp() override
+    {
+        GestioneTest::SetUp();
+        ASSERT_TRUE(cartella.isValid());
+        DialoghiFile::ImpostaSelettore([this](const DialoghiFile::Richiesta& r) {
+            richieste.push_back(r);
+            return scelta;
+        });
+    }
+    void TearDown() override
+    {
+        DialoghiFile::ImpostaSelettore({});
+        GestioneTest::TearDown();
+    }
+
+    QString File(const char* nome) const { return cartella.filePath(QString::fromLatin1(nome)); }
+
+    void Registra()
+    {
+        f->Command8->click();
+        ASSERT_EQ(f->ModifNodo, 0) << "the joint was verified";
+    }
+
+    void Aggiungi()
+    {
+        f->Command3->click();
+        for (const auto& a : Presi())
+            ADD_FAILURE() << a.testo.toStdString();
+    }
+
+    void MonacoPuntoni(int tipo)
+    {
+        f->cmbTipoNodo->setCurrentIndex(tipo);
+        const char* misure[5] = {"", "3", "15", "2,5", "14"};
+        for (int i = 1; i <= 4; ++i)
+            f->txtMis[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(misure[i]));
+        for (int k = 1; k <= 3; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            Materiale(k, k == 2 ? C30 : C24);
+            f->txtBAsta[kk]->setText(k == 2 ? QStringLiteral("15") : QStringLiteral("12"));
+            f->txtHAsta[kk]->setText(QStringLiteral("20"));
+            f->txtAngAsta[kk]->setText(k == 2 ? QStringLiteral("90") : QStringLiteral("35"));
+            f->txtNAsta[kk]->setText(k == 2 ? QStringLiteral("0") : QStringLiteral("-40"));
+        }
+    }
+
+    std::vector<QString> Relazioni()
+    {
+        std::vector<QString> r;
+        for (int n = 1; n <= Totale(); ++n) {
+            ModuloTrevon::NodoCorrente = ModuloTrevon::GenVerNodi->Nodi->Item(n);
+            ModuloTrevon::MostraNodo(static_cast<std::int16_t>(n));
+            f->ModifNodo = 0;   // as after stepping to a joint
+            r.push_back(Relazione());
+        }
+        return r;
+    }
+
+    QTemporaryDir cartella;
+    QString scelta;
+    std::vector<DialoghiFile::Richiesta> richieste;
+};
+
+}  // namespace
+
+TEST_F(CalcoloTest, FourJointTypesSavedAndOpenedGiveTheSameRecordsAndReports)
+{
+    f->Option2[2]->setChecked(true);
+    f->txtCoefCar[2]->setText(QStringLiteral("0,8"));
+    CatenaPuntone();
+    Registra();
+    Aggiungi();
+    PuntoneSaetta();
+    f->ComboAsta[3]->setCurrentIndex(1);   // a circular strut
+    f->txtBAsta[3]->setText(QStringLiteral("7,5"));
+    Registra();
+    Aggiungi();
+    MonacoPuntoni(2);
+    Registra();
+    Aggiungi();
+    MonacoPuntoni(3);
+    Registra();
+    for (const auto& a : Presi())
+        ADD_FAILURE() << a.testo.toStdString();
+    ASSERT_EQ(Totale(), 4);
+    EXPECT_TRUE(ModuloTrevon::CalcoloDaSalvare());
+
+    std::vector<std::vector<double>> valori;
+    std::vector<std::string> testi;
+    for (int n = 1; n <= 4; ++n) {
+        valori.push_back(Valori(Nodo(n)));
+        testi.push_back(Testi(Nodo(n)));
+    }
+    const std::vector<QString> relazioni = Relazioni();
+    for (const QString& r : relazioni)
+        EXPECT_TRUE(r.contains(QStringLiteral("VERIFICA NODO N."))) << r.toStdString();
+
+    scelta = File("capriata.trv");
+    f->cmdSalvaCalcolo->click();
+    ASSERT_TRUE(Presi().empty());
+    ASSERT_EQ(richieste.size(), 1u);
+    EXPECT_EQ(richieste[0].scopo, DialoghiFile::Scopo::Salva);
+    EXPECT_EQ(richieste[0].nomeProposto, QStringLiteral("Calcolo.trv"));
+    ASSERT_TRUE(QFile::exists(scelta));
+    EXPECT_EQ(ModuloTrevon::PercorsoCalcolo(), scelta);
+    EXPECT_FALSE(ModuloTrevon::CalcoloDaSalvare());
+    EXPECT_EQ(QSettings().value(QStringLiteral("Calcolo/UltimaCartella")).toString(), cartella.path());
+
+    NuovoCalcolo();   // saved: closing asks nothing
+    ASSERT_TRUE(Presi().empty());
+    EXPECT_EQ(Totale(), 1);
+    EXPECT_EQ(f->txtCoefCar[2]->text(), QStringLiteral("0,60"));
+
+    avvisi.Rispondi(Risposta::No);   // the new editor's empty joint is not registered
+    f->cmdApriCalcolo->click();
+    const auto presi = Presi();
+    ASSERT_EQ(presi.size(), 1u);
+    EXPECT_TRUE(presi[0].testo.endsWith(QStringLiteral("Registrare Modifiche prima di aprire un altro Calcolo?")));
+    ASSERT_EQ(richieste.size(), 2u);
+    EXPECT_EQ(richieste[1].scopo, DialoghiFile::Scopo::Apri);
+    EXPECT_EQ(richieste[1].cartella, cartella.path()) << "the last folder used";
+
+    ASSERT_EQ(Totale(), 4);
+    EXPECT_EQ(f->lblNodoCorrente->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->lblNodiTot->text(), QStringLiteral("4"));
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(Relazione(), relazioni[0]);
+    EXPECT_EQ(f->ModifNodo, 0);
+    EXPECT_TRUE(f->Option2[2]->isChecked());
+    EXPECT_EQ(f->txtCoefCar[2]->text(), QStringLiteral("0,80"));
+    EXPECT_FALSE(ModuloTrevon::CalcoloDaSalvare());
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Valori(Nodo(n)), valori[static_cast<std::size_t>(n - 1)]);
+        EXPECT_EQ(Testi(Nodo(n)), testi[static_cast<std::size_t>(n - 1)]);
+    }
+    EXPECT_EQ(Relazioni(), relazioni);
+    EXPECT_TRUE(Presi().empty());
+}
+
+TEST_F(CalcoloTest, RefusedFilesLeaveTheCalculationInMemoryUntouched)
+{
+    CatenaPuntone();
+    Registra();
+    ASSERT_TRUE(ModuloTrevon::SalvaCalcoloIn(File("buono.trv")));
+    const QByteArray buono = Contenuto(File("buono.trv"));
+    f->txtNAsta[2]->setText(QStringLiteral("60"));   // an edit not yet registered
+    const std::shared_ptr<clsGenVerNodi> registro = ModuloTrevon::GenVerNodi;
+    const std::shared_ptr<clsNodo> corrente = ModuloTrevon::NodoCorrente;
+    const std::vector<double> valori = Valori(Nodo(1));
+
+    struct Caso {
+        const char* caso;
+        QByteArray dati;   // null: no file at all
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"missing file", QByteArray(), "Il file non può essere letto"},
+        {"not a calculation", "<html></html>", "Il file non contiene un Calcolo di Trevon-SL."},
+        {"truncated", buono.left(buono.size() - 40), "Il file è danneggiato o incompleto"},
+        {"newer version", QByteArray(buono).replace("\"versione\": 1", "\"versione\": 7"), "versione più recente"},
+        {"negative section", QByteArray(buono).replace("\"Base\": 10", "\"Base\": -10"), "deve essere maggiore di 0"},
+        {"unknown type", QByteArray(buono).replace("Catena Puntone a Dente", "Catena Puntone a Dente Doppio"),
+         "tipo di nodo sconosciuto"},
+        // Accepted by the format, refused by the editor's own check: the notch is too deep.
+        {"notch too deep", QByteArray(buono).replace("\"tv\": 3", "\"tv\": 12"),
+         "Il Nodo N.1 non supera il controllo dei dati:\nLa Misura dell'Intaglio tv deve essere MINORE"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        scelta = File(c.caso);
+        if (!c.dati.isNull()) {
+            QFile file(scelta);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.dati);
+        }
+        avvisi.Rispondi(Risposta::No);   // do not register the edit
+        f->cmdApriCalcolo->click();
+        const auto presi = Presi();
+        ASSERT_EQ(presi.size(), 2u);
+        EXPECT_EQ(presi[1].icona, Icona::Critica);
+        EXPECT_TRUE(presi[1].testo.contains(QString::fromUtf8(c.motivo))) << presi[1].testo.toStdString();
+        EXPECT_TRUE(presi[1].testo.endsWith(QStringLiteral("Il Calcolo in memoria non è stato modificato.")));
+        EXPECT_EQ(ModuloTrevon::GenVerNodi, registro);
+        EXPECT_EQ(ModuloTrevon::NodoCorrente, corrente);
+        EXPECT_EQ(Totale(), 1);
+        EXPECT_EQ(Valori(Nodo(1)), valori);
+        EXPECT_EQ(ModuloTrevon::PercorsoCalcolo(), File("buono.trv"));
+        EXPECT_EQ(f->lblNodoCorrente->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->lblNodiTot->text(), QStringLiteral("1"));
+        if (std::string(c.caso) != "notch too deep") {
+            EXPECT_EQ(f->txtNAsta[2]->text(), QStringLiteral("60")) << "a refusal found by the format touches no field";
+        }
+    }
+}
+
+TEST_F(CalcoloTest, InterruptedSaveLeavesThePreviousFileIntact)
+{
+    CatenaPuntone();
+    Registra();
+    const QString percorso = File("capriata.trv");
+    ASSERT_TRUE(ModuloTrevon::SalvaCalcoloIn(percorso));
+    const QByteArray prima = Contenuto(percorso);
+    Aggiungi();
+    PuntoneSaetta();
+    Registra();
+    ASSERT_GT(FileCalcolo::Scrivi(ModuloTrevon::CalcoloCorrente()).size(), prima.size() + 100);
+
+    // A write that the system stops half-way: a file-size limit below the new file's size,
+    // as a full disk would (root ignores permissions, not this limit).
+    {
+        rlimit vecchio{};
+        getrlimit(RLIMIT_FSIZE, &vecchio);
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = vecchio;
+        limite.rlim_cur = static_cast<rlim_t>(prima.size() + 50);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const bool salvato = ModuloTrevon::SalvaCalcoloIn(percorso);
+        setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, segnale);
+        EXPECT_FALSE(salvato);
+    }
+    auto presi = Presi();
+    ASSERT_EQ(presi.size(), 1u);
+    EXPECT_EQ(presi[0].icona, Icona::Critica);
+    EXPECT_TRUE(presi[0].testo.startsWith(QStringLiteral("Impossibile salvare il Calcolo nel file:\n") + percorso));
+    EXPECT_EQ(Contenuto(percorso), prima);
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("capriata.trv")})
+        << "no temporary file is left";
+    EXPECT_TRUE(ModuloTrevon::CalcoloDaSalvare());
+    EXPECT_EQ(ModuloTrevon::PercorsoCalcolo(), percorso);
+
+    // A folder that does not exist.
+    EXPECT_FALSE(ModuloTrevon::SalvaCalcoloIn(File("manca/capriata.trv")));
+    presi = Presi();
+    ASSERT_EQ(presi.size(), 1u);
+    EXPECT_TRUE(presi[0].testo.contains(File("manca/capriata.trv")));
+    EXPECT_EQ(ModuloTrevon::PercorsoCalcolo(), percorso);
+
+    // The same save with room for it succeeds.
+    EXPECT_TRUE(ModuloTrevon::SalvaCalcoloIn(percorso));
+    EXPECT_EQ(FileCalcolo::Leggi(Contenuto(percorso)).calcolo->nodi.size(), 2u);
+}
+
+TEST_F(CalcoloTest, ClosingWithUnsavedJointsAsksYesNoCancel)
+{
+    struct Caso {
+        const char* caso;
+        Risposta risposta;
+        bool conFile;        // the calculation was saved before
+        QString sceltaFile;  // the dialog's answer when it is asked
+        bool chiuso;
+        bool fileNuovo;      // the file now holds the changed joint
+    };
+    const Caso casi[] = {
+        {"Cancel", Risposta::Annulla, true, {}, false, false},
+        {"No", Risposta::No, true, {}, true, false},
+        {"Yes, saved before", Risposta::Si, true, {}, true, true},
+        {"Yes, never saved", Risposta::Si, false, QStringLiteral("nuovo.trv"), true, true},
+        {"Yes, dialog cancelled", Risposta::Si, false, QString(), false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (!f) {
+            ModuloTrevon::AvviaGestioneNodi();
+            f = ModuloTrevon::EditorAperto();
+        }
+        richieste.clear();
+        CatenaPuntone();
+        Registra();
+        const QString percorso = c.conFile ? File("capriata.trv") : cartella.filePath(c.sceltaFile);
+        if (c.conFile) {
+            ASSERT_TRUE(ModuloTrevon::SalvaCalcoloIn(percorso));
+        }
+        const QByteArray prima = Contenuto(percorso);
+        Batti(f->txtNAsta[2], QStringLiteral("70"));
+        Registra();
+        scelta = c.sceltaFile.isEmpty() ? QString() : percorso;
+
+        avvisi.Rispondi(c.risposta);
+        f->Command9->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto presi = Presi();
+        ASSERT_EQ(presi.size(), 1u);
+        EXPECT_EQ(presi[0].pulsanti, Pulsanti::SiNoAnnulla);
+        EXPECT_EQ(presi[0].icona, Icona::Domanda);
+        EXPECT_EQ(presi[0].testo, QStringLiteral("Attenzione!\n\nI Nodi del Calcolo sono stati modificati dopo "
+                                                 "l'ultimo salvataggio.\n\nSalvare il Calcolo?"));
+        EXPECT_EQ(f.isNull(), c.chiuso);
+        EXPECT_EQ(richieste.size(), c.conFile ? 0u : 1u);
+        const FileCalcolo::Lettura l = FileCalcolo::Leggi(Contenuto(percorso));
+        if (c.fileNuovo) {
+            ASSERT_TRUE(l.calcolo);
+            EXPECT_EQ(l.calcolo->nodi[0]->Asta->Item(2)->SforzoAssiale, 70.0f);
+        } else {
+            EXPECT_EQ(Contenuto(percorso), prima);
+        }
+        if (c.chiuso) {
+            EXPECT_FALSE(ModuloTrevon::CalcoloDaSalvare()) << "no second prompt when the program closes";
+        }
+        QFile::remove(percorso);
+        if (f)
+            NuovoCalcoloNoSalva();
+    }
+}
+
+TEST_F(CalcoloTest, MaterialsChangedInTheArchiveKeepTheSavedValuesAndAreNamed)
+{
+    CatenaPuntone();
+    Registra();
+    Aggiungi();
+    CatenaPuntone();
+    Materiale(2, C30);
+    Registra();
+    Aggiungi();
+    CatenaPuntone();
+    Registra();
+    const std::vector<QString> relazioni = Relazioni();
+    ASSERT_TRUE(ModuloTrevon::SalvaCalcoloIn(File("capriata.trv")));
+    NuovoCalcolo();
+
+    archivio.Esegui(QStringLiteral("UPDATE Legno SET Fc0k = 99 WHERE Numero = 24"));
+    ASSERT_TRUE(ModuloTrevon::ApriCalcoloDaFile(File("capriata.trv")));
+    const auto presi = Presi();
+    ASSERT_EQ(presi.size(), 1u);
+    EXPECT_EQ(presi[0].icona, Icona::Informazione);
+    EXPECT_TRUE(presi[0].testo.endsWith(QStringLiteral("Nodi interessati: 1, 3"))) << presi[0].testo.toStdString();
+    EXPECT_EQ(Nodo(1).Asta->Item(2)->Res_Fc0k, 21.0f);
+    EXPECT_EQ(f->LstMatAsta[2]->topLevelItem(5)->text(1), QStringLiteral("21,00"))
+        << "joint 1 shows the values it was registered with";
+    EXPECT_EQ(Relazioni(), relazioni);
+}
