@@ -57,20 +57,20 @@ DatiNodo DatiNodo::DaNodo(const clsNodo& nodo, const TipologieMateriali& tipolog
         return d;
     for (int i = 1; i <= 4; ++i)
         if (tipo->UsaMisura(i))
-            d.misure[static_cast<std::size_t>(i - 1)] = Numeri::Testo(nodo.*MisureNodo[static_cast<std::size_t>(i - 1)]);
+            d.misure[static_cast<std::size_t>(i - 1)] = Numeri::TestoCampo(nodo.*MisureNodo[static_cast<std::size_t>(i - 1)]);
     if (tipo->appoggio) {
-        d.reazione = Numeri::Testo(nodo.ReazioneY);
-        d.appoggio = Numeri::Testo(nodo.LunghezzaAppoggio);
+        d.reazione = Numeri::TestoCampo(nodo.ReazioneY);
+        d.appoggio = Numeri::TestoCampo(nodo.LunghezzaAppoggio);
     }
     for (int k = 1; k <= tipo->NumeroAste(); ++k) {
         DatiAsta b;
         if (k <= nodo.Asta->Count()) {
             const clsAsta& a = *nodo.Asta->Item(k);
             b.sezione = a.TipoSezione == "Circolare" ? QStringLiteral("Circolare") : QStringLiteral("Rettangolare");
-            b.base = Numeri::Testo(a.Base);
-            b.altezza = Numeri::Testo(a.Altezza);
-            b.angolo = Numeri::Testo(a.Angolo);
-            b.sforzo = Numeri::Testo(a.SforzoAssiale);
+            b.base = Numeri::TestoCampo(a.Base);
+            b.altezza = Numeri::TestoCampo(a.Altezza);
+            b.angolo = Numeri::TestoCampo(a.Angolo);
+            b.sforzo = Numeri::TestoCampo(a.SforzoAssiale);
             b.materiale = MaterialeAsta::DaAsta(a, tipologie);
         } else {
             b.sezione = QStringLiteral("Rettangolare");

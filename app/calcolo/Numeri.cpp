@@ -6,20 +6,32 @@
 
 namespace Numeri {
 
-std::optional<double> Leggi(const QString& testo)
+namespace {
+
+// The text in the C locale's form ("-12.5"), so the user's locale cannot reinterpret the
+// separator; empty when it is not a number of the accepted form.
+QString FormaC(const QString& testo)
 {
     static const QRegularExpression forma(
         QStringLiteral(R"(^\s*([+-]?)(\d*)(?:[.,](\d*))?\s*$)"));
     const QRegularExpressionMatch m = forma.match(testo);
     if (!m.hasMatch())
-        return std::nullopt;
+        return QString();
     const QString intera = m.captured(2);
     const QString decimali = m.captured(3);
     if (intera.isEmpty() && decimali.isEmpty())
+        return QString();
+    return m.captured(1) + (intera.isEmpty() ? QStringLiteral("0") : intera) + QLatin1Char('.') +
+           (decimali.isEmpty() ? QStringLiteral("0") : decimali);
+}
+
+}  // namespace
+
+std::optional<double> Leggi(const QString& testo)
+{
+    const QString c = FormaC(testo);
+    if (c.isEmpty())
         return std::nullopt;
-    // Rebuilt in the C locale so the user's locale cannot reinterpret the separator.
-    const QString c = m.captured(1) + (intera.isEmpty() ? QStringLiteral("0") : intera) +
-                      QLatin1Char('.') + (decimali.isEmpty() ? QStringLiteral("0") : decimali);
     bool ok = false;
     const double valore = c.toDouble(&ok);
     if (!ok || !std::isfinite(valore))
@@ -29,11 +41,24 @@ std::optional<double> Leggi(const QString& testo)
 
 std::optional<float> LeggiFloat(const QString& testo)
 {
-    const std::optional<double> valore = Leggi(testo);
-    if (!valore)
+    const QString c = FormaC(testo);
+    if (c.isEmpty())
         return std::nullopt;
-    const float f = static_cast<float>(*valore);
-    if (!std::isfinite(f))
+    const QByteArray a = c.toLatin1();
+    // from_chars takes no leading '+'.
+    const char* inizio = a.constData() + (a.startsWith('+') ? 1 : 0);
+    const char* fine = a.constData() + a.size();
+    float f = 0.0f;
+    const auto [ptr, ec] = std::from_chars(inizio, fine, f);
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond the float's range: a tiny value reads 0 as it always did, a huge one is refused.
+        const std::optional<double> d = Leggi(testo);
+        f = d ? static_cast<float>(*d) : 0.0f;
+        if (!d || !std::isfinite(f))
+            return std::nullopt;
+        return f;
+    }
+    if (ec != std::errc() || ptr != fine || !std::isfinite(f))
         return std::nullopt;
     return f;
 }
@@ -55,6 +80,18 @@ QString Testo(float valore)
                 s.chop(1);
         }
     }
+    if (s == QStringLiteral("-0"))
+        s = QStringLiteral("0");
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString TestoCampo(float valore)
+{
+    if (!std::isfinite(valore))
+        return QString();
+    char testo[80];
+    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed).ptr;
+    QString s = QString::fromLatin1(testo, static_cast<qsizetype>(fine - testo));
     if (s == QStringLiteral("-0"))
         s = QStringLiteral("0");
     return s.replace(QLatin1Char('.'), QLatin1Char(','));

@@ -11,7 +11,8 @@ namespace Numeri {
 // no exponent, no letters; the empty text is not a number.
 std::optional<double> Leggi(const QString& testo);
 
-// Leggi as a 32-bit float, the precision the records store.
+// The text as a 32-bit float, the precision the records store, rounded once from the decimal
+// text (not through a double, whose second rounding can land on the neighbouring float).
 std::optional<float> LeggiFloat(const QString& testo);
 
 // True when Leggi accepts the text.
@@ -20,6 +21,11 @@ bool EUnNumero(const QString& testo);
 // A float in the general format: up to seven significant digits, no trailing zeros, decimal
 // comma, never an exponent (so the text always reads back through Leggi).
 QString Testo(float valore);
+
+// The shortest decimal text that reads back through LeggiFloat as exactly this float, decimal
+// comma, never an exponent: what a field shows of a stored value, so that registering or
+// saving it again changes no bit (seven digits are not enough for every float).
+QString TestoCampo(float valore);
 
 // The shortest decimal text that reads back as exactly this double, decimal comma, never an
 // exponent: what a box shows of a stored value so that saving it again changes nothing.

@@ -110,7 +110,7 @@ bool RegistraNodo(clsGenVerNodi& registro, std::int16_t n, clsNodo& nodo, const 
         a->Angolo = numero(d.angolo);
         a->Base = numero(d.base);
         // The sign typed by the user is not kept: the verifications use the magnitude.
-        a->SforzoAssiale = static_cast<float>(std::fabs(Numeri::Leggi(d.sforzo).value_or(0.0)));
+        a->SforzoAssiale = std::fabs(numero(d.sforzo));
         a->TipoSezione = d.sezione.toStdString();
         CalcolaSezione(*a, piGreco);
         if (d.materiale.numero >= 1) {

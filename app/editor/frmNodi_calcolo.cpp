@@ -27,7 +27,7 @@ namespace {
 QString TestoCoefficiente(float v)
 {
     const QString due = Numeri::TestoDueDecimali(static_cast<double>(v));
-    return Numeri::LeggiFloat(due) == v ? due : Numeri::Testo(v);
+    return Numeri::LeggiFloat(due) == v ? due : Numeri::TestoCampo(v);
 }
 
 }  // namespace

@@ -191,10 +191,10 @@ void frmNodi::compilaTextDatiNodo(std::int16_t nn)
     const TipoNodo& t = TipoNodo::Tutti()[static_cast<std::size_t>(indice)];
     for (int i = 1; i <= 4; ++i)
         if (t.UsaMisura(i))
-            txtMis[static_cast<std::size_t>(i)]->setText(Numeri::Testo(nodo.*MisureNodo[static_cast<std::size_t>(i - 1)]));
+            txtMis[static_cast<std::size_t>(i)]->setText(Numeri::TestoCampo(nodo.*MisureNodo[static_cast<std::size_t>(i - 1)]));
     if (t.appoggio) {
-        txtReaz->setText(Numeri::Testo(nodo.ReazioneY));
-        txtLapp->setText(Numeri::Testo(nodo.LunghezzaAppoggio));
+        txtReaz->setText(Numeri::TestoCampo(nodo.ReazioneY));
+        txtLapp->setText(Numeri::TestoCampo(nodo.LunghezzaAppoggio));
     }
 
     const int aste = std::min(nodo.Asta->Count(), static_cast<int>(NumAste));
@@ -202,10 +202,10 @@ void frmNodi::compilaTextDatiNodo(std::int16_t nn)
         const auto kk = static_cast<std::size_t>(k);
         const auto a = nodo.Asta->Item(k);
         ComboAsta[kk]->setCurrentIndex(a->TipoSezione == "Circolare" ? 1 : 0);
-        txtBAsta[kk]->setText(Numeri::Testo(a->Base));
-        txtHAsta[kk]->setText(Numeri::Testo(a->Altezza));
-        txtAngAsta[kk]->setText(Numeri::Testo(a->Angolo));
-        txtNAsta[kk]->setText(Numeri::Testo(a->SforzoAssiale));
+        txtBAsta[kk]->setText(Numeri::TestoCampo(a->Base));
+        txtHAsta[kk]->setText(Numeri::TestoCampo(a->Altezza));
+        txtAngAsta[kk]->setText(Numeri::TestoCampo(a->Angolo));
+        txtNAsta[kk]->setText(Numeri::TestoCampo(a->SforzoAssiale));
         SelezionaScheda(k - 1);
         txtMatAsta->clear();
         txtMatAsta->setText(QString::number(a->NumeroMateriale));

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <optional>
 
 TEST(Numeri, ReadsDecimalTextsAndRefusesTheRest)
@@ -48,6 +51,35 @@ TEST(Numeri, ShowsFloatsWithDecimalCommaAndNoExponent)
         ASSERT_TRUE(letto.has_value()) << Numeri::Testo(v).toStdString();
         EXPECT_NEAR(*letto, v, std::fabs(v) * 1e-6f);
     }
+}
+
+// A field's text of a stored float reads back as the very float: seven digits lost
+// 12.345678 (12,34568) and 20.000001 (20).
+TEST(Numeri, AFieldsTextReadsBackAsTheSameFloat)
+{
+    EXPECT_EQ(Numeri::TestoCampo(12.345678f), QStringLiteral("12,345678"));
+    EXPECT_EQ(Numeri::TestoCampo(0.1f), QStringLiteral("0,1"));
+    EXPECT_EQ(Numeri::TestoCampo(-0.0f), QStringLiteral("0"));
+    std::mt19937 caso(20261211);
+    std::uniform_int_distribution<std::uint32_t> bit;
+    std::uniform_real_distribution<float> misura(0.0f, 500.0f);
+    for (int i = 0; i < 200000; ++i) {
+        float v = i % 2 == 0 ? misura(caso) : 0.0f;
+        if (i % 2 == 1) {
+            const std::uint32_t b = bit(caso);
+            std::memcpy(&v, &b, sizeof v);
+            if (!std::isfinite(v))
+                continue;
+        }
+        const QString t = Numeri::TestoCampo(v);
+        const std::optional<float> letto = Numeri::LeggiFloat(t);
+        ASSERT_TRUE(letto.has_value()) << t.toStdString();
+        ASSERT_EQ(std::memcmp(&*letto, &v, sizeof v) == 0 || (v == 0.0f && *letto == 0.0f), true)
+            << t.toStdString() << " read " << *letto << " for " << v;
+        ASSERT_FALSE(t.contains(QLatin1Char('e'))) << t.toStdString();
+    }
+    // A tiny value still reads 0, as it always did.
+    EXPECT_EQ(Numeri::LeggiFloat(QStringLiteral("0,") + QString(60, QLatin1Char('0')) + QStringLiteral("1")), 0.0f);
 }
 
 TEST(Numeri, TwoDecimalsWithComma)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <random>
 #include <sys/stat.h>
 #include <cmath>
 
@@ -67,6 +68,49 @@ TEST(AperturaCalcolo, ARefusedVerificationKeepsTheJointRegistered)
     EXPECT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(a.registro->Nodi->Item(1)->TipoNodo, "Catena Puntone a Dente Semplice");
     EXPECT_FALSE(Relazione::NodoVerificato(*a.registro->Nodi->Item(1)));
+}
+
+// Opening went through seven-digit texts: 12.345678 reopened as 12.34568 and the results moved.
+// Every input value of a reopened calculation is the saved float, bit for bit.
+TEST(AperturaCalcolo, EveryValueReopensBitForBit)
+{
+    std::mt19937 caso(27);
+    std::uniform_real_distribution<float> fattore(1.0f, 1.01f);
+    FileCalcolo::Calcolo c;
+    for (int i = 0; i < 400; ++i) {
+        FileCalcolo::Calcolo q = CalcoliProva::QuattroTipi();
+        auto& n = q.nodi[static_cast<std::size_t>(i % 4)];
+        for (float clsNodo::*p : {&clsNodo::tv, &clsNodo::Lv})
+            n.get()->*p *= fattore(caso);
+        for (int k = 1; k <= n->Asta->Count(); ++k) {
+            clsAsta& a = *n->Asta->Item(k);
+            for (float clsAsta::*p : {&clsAsta::Base, &clsAsta::Altezza, &clsAsta::SforzoAssiale, &clsAsta::Res_Fc0k,
+                                      &clsAsta::Res_Fvk, &clsAsta::Res_Fc90k})
+                a.*p *= fattore(caso);
+            if (a.Angolo != 90.0f)
+                a.Angolo *= fattore(caso);
+            if (a.TipoSezione == "Circolare")
+                a.Altezza = a.Base;
+        }
+        c.nodi.push_back(n);
+    }
+    const FileCalcolo::Lettura letta = FileCalcolo::Leggi(FileCalcolo::Scrivi(c));
+    ASSERT_TRUE(letta.calcolo) << letta.errore.toStdString();
+    const AperturaCalcolo a = RegistraCalcolo(*letta.calcolo, Registro(), c.coefficienti, pi);
+    ASSERT_TRUE(a.Accettato()) << a.nodoRifiutato << ": " << a.rifiuto.toStdString();
+    for (std::size_t i = 0; i < c.nodi.size(); ++i) {
+        const clsNodo& prima = *c.nodi[i];
+        const clsNodo& dopo = *a.registro->Nodi->Item(static_cast<int>(i + 1));
+        ASSERT_EQ(prima.tv, dopo.tv) << i;
+        ASSERT_EQ(prima.Lv, dopo.Lv) << i;
+        for (int k = 1; k <= prima.Asta->Count(); ++k) {
+            const clsAsta& x = *prima.Asta->Item(k);
+            const clsAsta& y = *dopo.Asta->Item(k);
+            for (float clsAsta::*p : {&clsAsta::Base, &clsAsta::Altezza, &clsAsta::Angolo, &clsAsta::SforzoAssiale,
+                                      &clsAsta::Res_Fc0k, &clsAsta::Res_Fvk, &clsAsta::Res_Fc90k})
+                ASSERT_EQ(x.*p, y.*p) << "joint " << i + 1 << " bar " << k;
+        }
+    }
 }
 
 TEST(AperturaCalcolo, AThousandJointsInAFractionOfASecond)
