@@ -37,7 +37,7 @@ AperturaCalcolo RegistraCalcolo(const FileCalcolo::Calcolo& letto, std::shared_p
         DatiNodo dati = DatiNodo::DaNodo(salvato, letto.tipologie);
         dati.durata = letto.durate.Di(salvato);
         const EsitoValidazione v = ValidaNodo(dati);
-        if (!v.valido || !RegistraNodo(reg, n, nodo, dati, coefficienti, piGreco, nullptr, &esito.durate)) {
+        if (!v.valido || !RegistraNodo(reg, n, nodo, dati, coefficienti, piGreco, &esito.tipologie, &esito.durate)) {
             esito.nodoRifiutato = n;
             esito.rifiuto = v.valido ? TestoTipoNonImplementato() : v.messaggio;
             return esito;

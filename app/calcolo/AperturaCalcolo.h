@@ -20,6 +20,7 @@ struct AperturaCalcolo {
     QString rifiuto;                            // the validation's message for it
     std::vector<EsitoVerifica> verifiche;       // per joint, in order (a joint with no type: not eseguita)
     DurateCarico durate;                        // load-duration class of each new joint record
+    TipologieMateriali tipologie;               // timber type of each new bar record
     bool annullato = false;                     // the progress callback asked to stop
 
     bool Accettato() const { return nodoRifiutato == 0 && !annullato && registro != nullptr; }

@@ -30,6 +30,7 @@ void CalcoloInCorso::Nuovo()
     registro = NuovoRegistro();
     corrente.reset();
     durate_.Cancella();
+    tipologie_.Cancella();
     progetto_ = {};
     DimenticaFile();
     emit registroCambiato();

@@ -160,8 +160,7 @@ std::shared_ptr<clsAsta> LeggiAsta(const QJsonValue& valore, const QString& tipo
     }
     // Files written before the type was stated have none: the description's words then name it.
     if (mat.contains(QStringLiteral("Tipologia")))
-        tipologie.Imposta(a->NumeroMateriale, QString::fromStdString(a->DescrizioneMateriale),
-                          static_cast<int>(Intero(mat, "Tipologia", dove, 1, Tipologia::Massima)));
+        tipologie.Imposta(a, static_cast<int>(Intero(mat, "Tipologia", dove, 1, Tipologia::Massima)));
     if (const int t = tipologie.Di(*a); t != Tipologia::Nessuna && coefficienti.RigaTipologia(t) == 0)
         throw Rifiuto(dove + QStringLiteral("il materiale è di Tipologia \"%1\", che la %2 non prevede.")
                                  .arg(Tipologia::Nome(t), Normative::Nome(coefficienti.normativa)));

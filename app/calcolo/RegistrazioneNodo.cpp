@@ -116,8 +116,6 @@ bool RegistraNodo(clsGenVerNodi& registro, std::int16_t n, clsNodo& nodo, const 
         if (d.materiale.numero >= 1) {
             d.materiale.CopiaIn(*a);
             CalcolaResistenzeProgetto(*a, c, d.materiale.tipologia, dati.durata);
-            if (tipologie)
-                tipologie->Imposta(d.materiale.numero, d.materiale.descrizione, d.materiale.tipologia);
         }
         // A type changed to one with more bars than were registered: the new bars are
         // appended, as only registered bars can be modified.
@@ -125,6 +123,9 @@ bool RegistraNodo(clsGenVerNodi& registro, std::int16_t n, clsNodo& nodo, const 
             registro.ModificaAsta(n, static_cast<std::int16_t>(k), *a);
         else
             registro.AggiungiAsta(n, a);
+        // The type belongs to this bar's record (a modified bar keeps its record).
+        if (tipologie && d.materiale.numero >= 1)
+            tipologie->Imposta(nodo.Asta->Item(k), d.materiale.tipologia);
     }
     // A type changed to one with fewer bars: the bars it no longer has leave the joint, so
     // neither the report nor the editor shows them as part of it.

@@ -36,18 +36,8 @@ int Tipologia::DaDescrizione(const QString& descrizione)
     return Nessuna;
 }
 
-void TipologieMateriali::Imposta(int numero, const QString& descrizione, int tipologia)
-{
-    tabella_.insert({numero, descrizione}, tipologia);
-}
-
-int TipologieMateriali::Di(int numero, const QString& descrizione) const
-{
-    const auto t = tabella_.constFind({numero, descrizione});
-    return t != tabella_.constEnd() ? *t : Tipologia::DaDescrizione(descrizione);
-}
-
 int TipologieMateriali::Di(const clsAsta& a) const
 {
-    return Di(a.NumeroMateriale, QString::fromStdString(a.DescrizioneMateriale));
+    const std::optional<int> t = tabella_.Di(a);
+    return t ? *t : Tipologia::DaDescrizione(QString::fromStdString(a.DescrizioneMateriale));
 }

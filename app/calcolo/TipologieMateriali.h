@@ -1,10 +1,12 @@
 #pragma once
+#include "calcolo/TabellaRecord.h"
+
 #include "QOR_TRVSL10.h"
 
-#include <QHash>
-#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The timber type of a material, which picks the row of the code's γM table (Table 4.4.III)
 // that gives its partial factor. Types 1..4 are rows 1..4 of the NTC 2008 table; 5 (CLT) has
@@ -21,15 +23,17 @@ int PerNome(const QString& nome);   // 0 when it names no row
 int DaDescrizione(const QString& descrizione);
 }  // namespace Tipologia
 
-// The timber types of the materials a calculation's bars were registered with, by material
-// number and description. A bar with no entry takes the type its description names.
+// The timber type each bar of a calculation was registered with, by bar record: two bars of
+// one material may state different types (one is solid timber, the other glulam of the same
+// number and description) and each keeps its own. A bar with no entry takes the type its
+// description names.
 class TipologieMateriali {
 public:
-    void Imposta(int numero, const QString& descrizione, int tipologia);
-    int Di(int numero, const QString& descrizione) const;
+    void Imposta(const std::shared_ptr<clsAsta>& asta, int tipologia) { tabella_.Imposta(asta, tipologia); }
     int Di(const clsAsta& a) const;
+    void Cancella() { tabella_.Cancella(); }
     bool operator==(const TipologieMateriali& o) const { return tabella_ == o.tabella_; }
 
 private:
-    QHash<QPair<int, QString>, int> tabella_;
+    TabellaRecord<clsAsta, int> tabella_;
 };

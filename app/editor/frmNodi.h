@@ -136,7 +136,7 @@ public:
     Coefficienti LeggiCoefficienti() const;   // numbers of the coefficient boxes
     void ImpostaCoefficienti(const Coefficienti& c);
     // Shows joint 1 of an opened calculation (saved = its saved record) with its report.
-    void MostraCalcoloAperto(const std::shared_ptr<clsNodo>& salvato);
+    void MostraCalcoloAperto();
     // LstMatAsta(k) with the material values of a bar record, rows as CaricaDatiMat writes them.
     void MostraMaterialeAsta(int k, const clsAsta& a);
 

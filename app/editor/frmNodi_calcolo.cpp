@@ -198,16 +198,17 @@ void frmNodi::ColonnaGammaMScelta()
     ImpostaCoefficienti(c);
 }
 
-void frmNodi::MostraCalcoloAperto(const std::shared_ptr<clsNodo>& salvato)
+void frmNodi::MostraCalcoloAperto()
 {
     NodoCorrente = ModuloTrevon::GenVerNodi->Nodi->Item(1);
     MostraNodo(1);
     // Bars whose material now reads differently in the archive show the values they were
-    // registered with.
+    // registered with (the saved ones, bit for bit).
     for (int k = 1; k <= NodoCorrente->Asta->Count() && k <= NumAste; ++k) {
-        if (MaterialeMostrato(k) != MaterialeAsta::DaAsta(*NodoCorrente->Asta->Item(k), CalcoloInCorso::Istanza().tipologie()))
-            MostraMateriale(LstMatAsta[static_cast<std::size_t>(k)],
-                            MaterialeAsta::DaAsta(*salvato->Asta->Item(k), CalcoloInCorso::Istanza().tipologie()));
+        const MaterialeAsta registrato =
+            MaterialeAsta::DaAsta(*NodoCorrente->Asta->Item(k), CalcoloInCorso::Istanza().tipologie());
+        if (MaterialeMostrato(k) != registrato)
+            MostraMateriale(LstMatAsta[static_cast<std::size_t>(k)], registrato);
     }
     const bool registrato = !NodoCorrente->TipoNodo.empty();
     SSTab1->setCurrentIndex(registrato ? 1 : 0);

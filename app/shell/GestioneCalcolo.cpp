@@ -301,12 +301,12 @@ bool ApriCalcoloDaFile(const QString& percorso)
     }
 
     frmNodi* f = EditorNodi();
-    calcolo().ImpostaTipologie(letto.tipologie);
+    calcolo().ImpostaTipologie(apertura.tipologie);
     calcolo().ImpostaDurate(apertura.durate);
     calcolo().ImpostaProgetto(letto.progetto);
     calcolo().ImpostaRegistro(apertura.registro);
     f->ImpostaCoefficienti(letto.coefficienti);
-    f->MostraCalcoloAperto(letto.nodi.front());
+    f->MostraCalcoloAperto();
     calcolo().SegnaSalvato(QFileInfo(percorso).absoluteFilePath(), FileCalcolo::Scrivi(CalcoloCorrente()));
     RicordaCartella(percorso);
     f->show();

@@ -284,7 +284,7 @@ TEST(FileCalcolo, TheTimberTypeOfTheMaterialsTravelsWithTheFile)
     FileCalcolo::Calcolo c = Esempio();
     clsAsta& a = *c.nodi[0]->Asta->Item(2);
     a.DescrizioneMateriale = "Abete";
-    c.tipologie.Imposta(a.NumeroMateriale, QStringLiteral("Abete"), 2);
+    c.tipologie.Imposta(c.nodi[0]->Asta->Item(2), 2);
     const QByteArray dati = FileCalcolo::Scrivi(c);
     const FileCalcolo::Lettura l = FileCalcolo::Leggi(dati);
     ASSERT_TRUE(l.calcolo) << l.errore.toStdString();

@@ -113,6 +113,40 @@ TEST(AperturaCalcolo, EveryValueReopensBitForBit)
     }
 }
 
+// Types were kept by material number and description, so the last joint read gave its type
+// to every bar of that material: joint 1's solid timber was verified with glulam's γM.
+TEST(AperturaCalcolo, EachBarKeepsItsOwnTimberType)
+{
+    FileCalcolo::Calcolo c;
+    c.coefficienti.classeServizio = 1;
+    c.nodi.push_back(CalcoliProva::CatenaPuntone(5));
+    c.nodi.push_back(CalcoliProva::CatenaPuntone(5));
+    for (int n = 0; n < 2; ++n)
+        for (int k = 1; k <= 2; ++k)
+            c.tipologie.Imposta(c.nodi[static_cast<std::size_t>(n)]->Asta->Item(k), n + 1);
+    const FileCalcolo::Lettura letta = FileCalcolo::Leggi(FileCalcolo::Scrivi(c));
+    ASSERT_TRUE(letta.calcolo) << letta.errore.toStdString();
+    const AperturaCalcolo a = RegistraCalcolo(*letta.calcolo, Registro(), letta.calcolo->coefficienti, pi);
+    ASSERT_TRUE(a.Accettato());
+    FileCalcolo::Calcolo salvato;
+    salvato.tipologie = a.tipologie;
+    for (int n = 1; n <= 2; ++n) {
+        const auto nodo = a.registro->Nodi->Item(n);
+        salvato.nodi.push_back(nodo);
+        const float gammaM = n == 1 ? 1.50f : 1.45f;
+        for (int k = 1; k <= 2; ++k) {
+            const clsAsta& asta = *nodo->Asta->Item(k);
+            EXPECT_EQ(a.tipologie.Di(asta), n) << "joint " << n << " bar " << k;
+            EXPECT_FLOAT_EQ(asta.Res_Fc0d, asta.Res_Fc0k * 0.6f / gammaM) << "joint " << n << " bar " << k;
+        }
+    }
+    const QByteArray dati = FileCalcolo::Scrivi(salvato);
+    const FileCalcolo::Lettura riletta = FileCalcolo::Leggi(dati);
+    ASSERT_TRUE(riletta.calcolo);
+    for (int n = 1; n <= 2; ++n)
+        EXPECT_EQ(riletta.calcolo->tipologie.Di(*riletta.calcolo->nodi[static_cast<std::size_t>(n - 1)]->Asta->Item(1)), n);
+}
+
 TEST(AperturaCalcolo, AThousandJointsInAFractionOfASecond)
 {
     FileCalcolo::Calcolo c;
