@@ -6,14 +6,11 @@ namespace {
 const char* const classi[4] = {"", "1: T=20\u00b0C  U<65%", "2: U>85% x  poche settimane", "3: U>85%"};
 const char* const durate[6] = {"", "Permanente", "Lunga durata", "Media durata", "Breve durata", "Istantanea"};
 
-// Table 4.4.IV for solid timber, glulam, LVL and plywood. The two codes differ in the
-// instantaneous column of service classes 1 and 2 (1,10 in 2008, 1,00 in 2018).
-constexpr Coefficienti::TabellaKmod kmod2008{{{0.60f, 0.70f, 0.80f, 0.90f, 1.10f},
-                                              {0.60f, 0.70f, 0.80f, 0.90f, 1.10f},
-                                              {0.50f, 0.55f, 0.65f, 0.70f, 0.90f}}};
-constexpr Coefficienti::TabellaKmod kmod2018{{{0.60f, 0.70f, 0.80f, 0.90f, 1.00f},
-                                              {0.60f, 0.70f, 0.80f, 0.90f, 1.00f},
-                                              {0.50f, 0.55f, 0.65f, 0.70f, 0.90f}}};
+// Table 4.4.IV for solid timber, glulam, LVL and plywood, the same in both codes (and as
+// EN 1995-1-1 Table 3.1).
+constexpr Coefficienti::TabellaKmod kmodTabella{{{0.60f, 0.70f, 0.80f, 0.90f, 1.10f},
+                                                 {0.60f, 0.70f, 0.80f, 0.90f, 1.10f},
+                                                 {0.50f, 0.55f, 0.65f, 0.70f, 0.90f}}};
 }  // namespace
 
 QString Normative::Nome(Normativa n)
@@ -65,10 +62,7 @@ Coefficienti Coefficienti::Predefiniti(Normativa n, char colonna)
     return c;
 }
 
-Coefficienti::TabellaKmod Coefficienti::KmodPredefiniti(Normativa n)
-{
-    return n == Normativa::NTC2018 ? kmod2018 : kmod2008;
-}
+Coefficienti::TabellaKmod Coefficienti::KmodPredefiniti(Normativa) { return kmodTabella; }
 
 std::vector<float> Coefficienti::GammaMPredefiniti(Normativa n, char colonna)
 {
@@ -100,6 +94,18 @@ float Coefficienti::valKmod(int durata) const
     if (classeServizio < 1 || classeServizio > 3 || durata < DurataCarico::Permanente || durata > DurataCarico::Istantanea)
         return 0.0f;
     return kmod[static_cast<std::size_t>(classeServizio - 1)][static_cast<std::size_t>(durata - 1)];
+}
+
+float Coefficienti::kmodDellaTabella(int durata) const
+{
+    Coefficienti tabella = Predefiniti(normativa, colonnaGammaM);
+    tabella.classeServizio = classeServizio;
+    return tabella.valKmod(durata);
+}
+
+float Coefficienti::gammaMDellaTabella(int tipologia) const
+{
+    return Predefiniti(normativa, colonnaGammaM).gammaMTipologia(tipologia);
 }
 
 float Coefficienti::valGM(const QString& DescrMat) const

@@ -47,6 +47,9 @@ struct Coefficienti {
 
     bool Ntc2018() const { return normativa == Normativa::NTC2018; }
     float valKmod(int durata = DurataCarico::Permanente) const;   // of the service class; 0 when none
+    // What the code's tables give for the same cell, whatever the engineer typed: 0 when none.
+    float kmodDellaTabella(int durata) const;
+    float gammaMDellaTabella(int tipologia) const;
     float valGM(const QString& DescrMat) const;     // γM recognised from a material description
     float gammaMTipologia(int tipologia) const;     // γM of a timber type; 0 when the code has no row
     // Row (1-based) of the γM table that gives the partial factor of a timber type; 0 = none.

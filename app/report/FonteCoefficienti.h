@@ -26,6 +26,10 @@ public:
     // A joint's load-duration class, and the kmod its design strengths were computed with.
     virtual int durataNodo(const clsNodo&) const { return DurataCarico::Permanente; }
     virtual float kmodNodo(const clsNodo&) const { return valKmod(); }
+    // What the code's tables give for the same coefficients; 0 when they give nothing to
+    // compare with (the report then names no table value).
+    virtual float kmodTabellaNodo(const clsNodo&) const { return 0.0f; }
+    virtual float gammaMTabellaAsta(const clsAsta&) const { return 0.0f; }
 };
 
 // The coefficients of a calculation, γM by the timber type of each bar's material, kmod by
@@ -44,6 +48,12 @@ public:
     char colonnaGammaM() const override { return c_.colonnaGammaM; }
     int durataNodo(const clsNodo& n) const override { return d_.Di(n); }
     float kmodNodo(const clsNodo& n) const override { return c_.valKmod(d_.Di(n)); }
+    float kmodTabellaNodo(const clsNodo& n) const override { return c_.kmodDellaTabella(d_.Di(n)); }
+    float gammaMTabellaAsta(const clsAsta& a) const override
+    {
+        const int t = t_.Di(a);
+        return t == Tipologia::Nessuna ? 0.0f : c_.gammaMDellaTabella(t);
+    }
 
 private:
     Coefficienti c_;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace FormatiRelazione;
@@ -99,7 +100,13 @@ void CreaRelValNorm(SuperficieRelazione& box, const clsNodo& nodo,
     const int durata = coefficienti.durataNodo(nodo);
     if (normativa == Normativa::NTC2018 || durata != DurataCarico::Permanente)
         box.Accoda(QStringLiteral(" Classe di Durata del Carico: ") + DurataCarico::Nome(durata) + LF);
-    box.Accoda(QStringLiteral(" Kmod= ") + Fixed2(coefficienti.kmodNodo(nodo)) + LF);
+    // A coefficient typed apart from the code's table names the table's value beside it.
+    auto tabella = [](const char* tab, float usato, float della) {
+        return della > 0.0f && della != usato ? QStringLiteral("   (Tab. %1: %2)").arg(QLatin1String(tab), Fixed2(della))
+                                              : QString();
+    };
+    const float kmod = coefficienti.kmodNodo(nodo);
+    box.Accoda(QStringLiteral(" Kmod= ") + Fixed2(kmod) + tabella("4.4.IV", kmod, coefficienti.kmodTabellaNodo(nodo)) + LF);
     // One γM when every bar has the same; otherwise the γM of each bar, the one its design
     // strengths were computed with.
     auto simbolo = [&box] {
@@ -109,15 +116,18 @@ void CreaRelValNorm(SuperficieRelazione& box, const clsNodo& nodo,
         box.NomeFont(kCorpo);
     };
     simbolo();
-    std::vector<float> gamma{coefficienti.gammaMAsta(*nodo.Asta->Item(1))};   // a joint without bars raises here
-    for (int i = 2; i <= nodo.Asta->Count(); ++i)
-        gamma.push_back(coefficienti.gammaMAsta(*nodo.Asta->Item(i)));
-    const bool uguali = std::all_of(gamma.begin(), gamma.end(), [&](float g) { return g == gamma.front(); });
+    std::vector<std::pair<float, float>> gamma;   // used, and the table's
+    for (int i = 1; i == 1 || i <= nodo.Asta->Count(); ++i) {   // a joint without bars raises here
+        const clsAsta& a = *nodo.Asta->Item(i);
+        gamma.emplace_back(coefficienti.gammaMAsta(a), coefficienti.gammaMTabellaAsta(a));
+    }
+    const bool uguali = std::all_of(gamma.begin(), gamma.end(), [&](const auto& g) { return g == gamma.front(); });
     for (std::size_t i = 0; i < (uguali ? 1 : gamma.size()); ++i) {
         if (i > 0)
             simbolo();
-        box.Accoda(QStringLiteral("M  = ") + Fixed2(gamma[i]) +
-                   (uguali ? QString() : QStringLiteral("  Asta N.") + Right2(static_cast<int>(i + 1))) + LF);
+        box.Accoda(QStringLiteral("M  = ") + Fixed2(gamma[i].first) +
+                   (uguali ? QString() : QStringLiteral("  Asta N.") + Right2(static_cast<int>(i + 1))) +
+                   tabella("4.4.III", gamma[i].first, gamma[i].second) + LF);
     }
     if (RelazioneEstesa(coefficienti))
         box.Accoda(QStringLiteral(" fd = kmod\u00b7fk/\u03b3M  (NTC 2018, formula 4.4.1)") + LF);

@@ -24,7 +24,7 @@ TEST_F(GestioneTest, ANewEditorIsAnNtc2018CalculationWithItsTables)
     EXPECT_EQ(cella->text(), QStringLiteral("1,45")) << "the CLT row";
     EXPECT_FALSE(nuovo.findChild<QLineEdit*>(QStringLiteral("txtCoefMat(7)"))->isHidden());
     EXPECT_TRUE(f->findChild<QLineEdit*>(QStringLiteral("txtCoefMat(7)"))->isHidden()) << "NTC 2008 has six rows";
-    EXPECT_EQ(nuovo.findChild<QLineEdit*>(QStringLiteral("txtKmod(1,5)"))->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(nuovo.findChild<QLineEdit*>(QStringLiteral("txtKmod(1,5)"))->text(), QStringLiteral("1,10"));
     // Column B: its own γM values.
     nuovo.cmbColonnaGammaM->setCurrentIndex(1);
     EXPECT_EQ(cella->text(), QStringLiteral("1,35"));
@@ -59,12 +59,12 @@ TEST_F(GestioneTest, ChangingTheCodeAsksThenVerifiesTheJointsAgain)
     EXPECT_TRUE(r.contains(QStringLiteral(" Classe di Durata del Carico: Permanente\n Kmod= 0,60\n")));
     EXPECT_TRUE(r.contains(QStringLiteral(" lv,ef = Lv = 20,00 cm  (non supera 8\u00b7tv = 24,00 cm)")));
 
-    // The joint's load-duration class: instantaneous actions, kmod 1,00.
+    // The joint's load-duration class: instantaneous actions, kmod 1,10.
     f->cmbDurataCarico->setCurrentText(QStringLiteral("Istantanea"));
     EXPECT_EQ(f->ModifNodo, 1);
     f->Command8->click();
     ASSERT_TRUE(Presi().empty());
-    EXPECT_TRUE(Relazione().contains(QStringLiteral(" Classe di Durata del Carico: Istantanea\n Kmod= 1,00\n")))
+    EXPECT_TRUE(Relazione().contains(QStringLiteral(" Classe di Durata del Carico: Istantanea\n Kmod= 1,10\n")))
         << Relazione().toStdString();
     EXPECT_EQ(CalcoloInCorso::Istanza().durate().Di(Nodo(1)), DurataCarico::Istantanea);
 }

@@ -93,7 +93,7 @@ TEST(Normativa, PartialFactorsAndKmodOfEachCode)
     EXPECT_EQ(Coefficienti::Predefiniti(Normativa::NTC2008, 'B').colonnaGammaM, 'A') << "NTC 2008 has one column";
 
     Coefficienti k = Coefficienti::Predefiniti(Normativa::NTC2018);
-    const float attesi[3][5] = {{0.60f, 0.70f, 0.80f, 0.90f, 1.00f}, {0.60f, 0.70f, 0.80f, 0.90f, 1.00f},
+    const float attesi[3][5] = {{0.60f, 0.70f, 0.80f, 0.90f, 1.10f}, {0.60f, 0.70f, 0.80f, 0.90f, 1.10f},
                                 {0.50f, 0.55f, 0.65f, 0.70f, 0.90f}};
     for (int s = 1; s <= 3; ++s)
         for (int d = DurataCarico::Permanente; d <= DurataCarico::Istantanea; ++d) {
@@ -205,6 +205,7 @@ TEST(Normativa, FilesKeepTheCodeTheTablesAndTheLoadClasses)
     FileCalcolo::Calcolo c = CalcoliProva::QuattroTipi();
     c.coefficienti = Coefficienti::Predefiniti(Normativa::NTC2018, 'B');
     c.coefficienti.kmod[2][3] = 0.75f;
+    c.coefficienti.kmod[0][4] = 1.00f;   // the former default of this cell: opened as stored
     c.durate.Imposta(c.nodi[1], DurataCarico::PerNome(QStringLiteral("Breve durata")));
     const QByteArray dati = FileCalcolo::Scrivi(c);
     EXPECT_TRUE(dati.contains("\"normativa\": \"NTC 2018\"")) << dati.toStdString();

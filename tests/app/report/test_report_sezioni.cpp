@@ -8,6 +8,8 @@
 
 #include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <stdexcept>
 
 using namespace RunsAttesi;
@@ -126,6 +128,44 @@ TEST(CreaRelValNorm, RendersAsOnAnItalianSystem)
                                                    u" Kmod= 0,60\n"
                                                    u" γM  = 1,50\n"
                                                    u"\n"));
+}
+
+// A coefficient typed apart from its code's table names the table's value beside it; the
+// table's own values print as they always did.
+TEST(CreaRelValNorm, ACoefficientApartFromItsTableNamesTheTablesValue)
+{
+    struct Caso {
+        const char* caso;
+        Normativa normativa;
+        int durata;
+        std::function<void(Coefficienti&)> modifica;
+        const char16_t* kmod;
+        const char16_t* gammaM;
+    };
+    const Caso casi[] = {
+        {"NTC 2018 tables", Normativa::NTC2018, DurataCarico::Istantanea, [](Coefficienti&) {}, u" Kmod= 1,10\n",
+         u" γM  = 1,50\n"},
+        {"NTC 2018 former instantaneous kmod", Normativa::NTC2018, DurataCarico::Istantanea,
+         [](Coefficienti& c) { c.kmod[0][4] = 1.00f; }, u" Kmod= 1,00   (Tab. 4.4.IV: 1,10)\n", u" γM  = 1,50\n"},
+        {"NTC 2008 solid timber γM", Normativa::NTC2008, DurataCarico::Permanente,
+         [](Coefficienti& c) { c.gammaM[0] = 1.40f; }, u" Kmod= 0,60\n", u" γM  = 1,40   (Tab. 4.4.III: 1,50)\n"},
+        {"NTC 2008 permanent kmod", Normativa::NTC2008, DurataCarico::Permanente,
+         [](Coefficienti& c) { c.kmod[0][0] = 0.65f; }, u" Kmod= 0,65   (Tab. 4.4.IV: 0,60)\n", u" γM  = 1,50\n"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.caso);
+        const auto nodo = NodiEsempio::CatenaPuntone(false);
+        Coefficienti c = Coefficienti::Predefiniti(k.normativa);
+        k.modifica(c);
+        DurateCarico durate;
+        durate.Imposta(nodo, k.durata);
+        QTextEdit editor;
+        SuperficieQTextEdit box(&editor);
+        Relazione::CreaRelValNorm(box, *nodo, CoefficientiCalcolo(c, {}, durate));
+        const QString testo = editor.toPlainText();
+        EXPECT_TRUE(testo.contains(QString::fromUtf16(k.kmod))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString::fromUtf16(k.gammaM))) << testo.toStdString();
+    }
 }
 
 TEST(CreaRelParamAste, WritesFiveLinesPerBar)
