@@ -100,19 +100,26 @@ EsitoValidazione ValidaNodo(const DatiNodo& dati)
                            4);
     }
 
-    // 5. The notch may take less than half the depth of the notched bar. A circular bar's
-    // depth is its diameter, twice the radius held in its width field.
+    // 5. Each notch may take less than half the depth of the notched bar: tv, and a king
+    // post's second notch tv2 (txtMis(3)) as its first. A circular bar's depth is its
+    // diameter, twice the radius held in its width field.
     if (tipo && tipo->astaIntagliata <= static_cast<int>(dati.aste.size())) {
         const DatiAsta& intagliata = dati.aste[static_cast<std::size_t>(tipo->astaIntagliata - 1)];
         const bool circolare = intagliata.sezione == QStringLiteral("Circolare");
-        const std::optional<float> tv = Numeri::LeggiFloat(dati.misure[0]);
         std::optional<float> h = Numeri::LeggiFloat(circolare ? intagliata.base : intagliata.altezza);
         if (h && circolare)
             *h *= 2.0f;
-        if (tv && h && !(*tv < *h / 2.0f))
-            return Rifiuto(T::Misura, 1,
-                           QStringLiteral("La Misura dell'Intaglio tv deve essere MINORE della metà dell'Altezza ") +
-                               tipo->nomeIntagliata, 5);
+        for (int i : {1, 3}) {
+            if (i != 1 && !tipo->UsaMisura(i))
+                continue;
+            const std::optional<float> tv = Numeri::LeggiFloat(dati.misure[static_cast<std::size_t>(i - 1)]);
+            if (tv && h && !(*tv < *h / 2.0f))
+                return Rifiuto(T::Misura, i,
+                               QStringLiteral("La Misura dell'Intaglio %1 deve essere MINORE della metà dell'Altezza ")
+                                       .arg(i == 1 ? QStringLiteral("tv") : QStringLiteral("tv2")) +
+                                   tipo->nomeIntagliata,
+                               5);
+        }
     }
 
     // 6. The geometry of the joint must exist for its inclinations and notches.

@@ -142,6 +142,18 @@ const Caso casi[] = {
              d.misure[0] = QStringLiteral("6");
          }),
      T::Misura, 1, "La Misura dell'Intaglio tv deve essere MINORE della metà dell'Altezza del Monaco"},
+    // The second notch of a king post passed whatever its depth (25 cm, 60 cm on a 20 cm post).
+    {"second notch half the king post", Con(Monaco, [](DatiNodo& d) { d.misure[2] = QStringLiteral("10"); }), T::Misura,
+     3, "La Misura dell'Intaglio tv2 deve essere MINORE della metà dell'Altezza del Monaco"},
+    {"rear step's second notch deeper than the king post",
+     Con(Monaco,
+         [](DatiNodo& d) {
+             d.tipo = QStringLiteral("Monaco Puntoni a Dente Arretrato");
+             d.misure = {QStringLiteral("3"), QString(), QStringLiteral("60"), QString()};
+         }),
+     T::Misura, 3, "La Misura dell'Intaglio tv2 deve essere MINORE della metà dell'Altezza del Monaco"},
+    {"second notch just under half the king post", Con(Monaco, [](DatiNodo& d) { d.misure[2] = QStringLiteral("9,99"); }),
+     T::Nessuno, 0, nullptr},
     {"rafter at 120 degrees",
      Con(CatenaPuntone, [](DatiNodo& d) { d.aste[1].angolo = QStringLiteral("120"); }), T::Angolo, 2,
      "L'Angolo dell'Asta N. 2 deve essere compreso tra 0° e 90° (esclusi)."},
