@@ -1,6 +1,7 @@
 #include "calcolo/FileCalcolo.h"
 
 #include "calcolo/GeometriaNodo.h"
+#include "calcolo/LimitiFisici.h"
 #include "calcolo/Numeri.h"
 #include "calcolo/ProprietaMateriali.h"
 #include "calcolo/TestiBrevi.h"
@@ -120,6 +121,14 @@ void NonNegativo(float v, const QString& dove, const QString& nome)
         throw Rifiuto(dove + nome + QStringLiteral(" non può essere negativo."));
 }
 
+// The physical upper bound of a length (cm) or force (kN, in magnitude).
+void AlPiu(float v, float massimo, const QString& unita, const QString& dove, const QString& nome)
+{
+    if (std::fabs(v) > massimo)
+        throw Rifiuto(dove + nome + QStringLiteral(" = %1 è fuori dall'intervallo ammesso: al più %2 %3.")
+                                        .arg(Numeri::Testo(v), Numeri::Testo(massimo), unita));
+}
+
 std::shared_ptr<clsAsta> LeggiAsta(const QJsonValue& valore, const QString& tipo, int k, const QString& doveNodo,
                                    TipologieMateriali& tipologie, const Coefficienti& coefficienti)
 {
@@ -147,6 +156,10 @@ std::shared_ptr<clsAsta> LeggiAsta(const QJsonValue& valore, const QString& tipo
     if (t && k == t->astaOrizzontale && a->Angolo != 0.0f)
         throw Rifiuto(dove + QStringLiteral("l'Angolo della catena deve essere zero."));
     NonNegativo(a->SforzoAssiale, dove, QStringLiteral("lo Sforzo Assiale (se ne registra il valore assoluto)"));
+    AlPiu(a->Base, LimitiFisici::Lunghezza, QStringLiteral("cm"), dove,
+          sezione == QStringLiteral("Circolare") ? QStringLiteral("il Raggio della sezione") : QStringLiteral("la Base della sezione"));
+    AlPiu(a->Altezza, LimitiFisici::Lunghezza, QStringLiteral("cm"), dove, QStringLiteral("l'Altezza della sezione"));
+    AlPiu(a->SforzoAssiale, LimitiFisici::Forza, QStringLiteral("kN"), dove, QStringLiteral("lo Sforzo Assiale"));
 
     const QJsonValue m = Campo(o, "materiale", dove);
     if (!m.isObject())
@@ -157,6 +170,8 @@ std::shared_ptr<clsAsta> LeggiAsta(const QJsonValue& valore, const QString& tipo
     for (const ProprietaMateriale& p : ProprietaMateriale::Tutte()) {
         const QByteArray chiave = p.chiaveFile.toLatin1();
         (*a).*p.membro = Numero(mat, chiave.constData(), dove);
+        if (const QString fuori = p.FuoriIntervallo((*a).*p.membro); !fuori.isEmpty())
+            throw Rifiuto(dove + QStringLiteral("materiale: ") + fuori);
     }
     // Files written before the type was stated have none: the description's words then name it.
     if (mat.contains(QStringLiteral("Tipologia")))
@@ -195,7 +210,11 @@ std::shared_ptr<clsNodo> LeggiNodo(const QJsonValue& valore, int n, Calcolo& cal
             Positivo(v, dove, nome);
         else
             NonNegativo(v, dove, nome);
+        AlPiu(v, LimitiFisici::Lunghezza, QStringLiteral("cm"), dove, nome);
     }
+    AlPiu(nodo->LunghezzaAppoggio, LimitiFisici::Lunghezza, QStringLiteral("cm"), dove,
+          QStringLiteral("la Lunghezza dell'Appoggio"));
+    AlPiu(nodo->ReazioneY, LimitiFisici::Forza, QStringLiteral("kN"), dove, QStringLiteral("la Reazione Vincolare"));
     // Zero means no support; the reaction's sign is ignored by the check.
     if (nodo->LunghezzaAppoggio < 0.0f)
         throw Rifiuto(dove + QStringLiteral("la Lunghezza dell'Appoggio non può essere minore di 0."));

@@ -1,5 +1,7 @@
 #include "calcolo/ProprietaMateriali.h"
 
+#include "calcolo/Numeri.h"
+
 #include <QStringList>
 
 namespace {
@@ -13,10 +15,13 @@ std::vector<ProprietaMateriale> CreaProprieta()
     const QString kgm = QStringLiteral("Kg/m³");
     // The characteristic strengths are required; moduli and density are not used by the
     // verifications and may be left without a value.
-    auto p = [&res](const char* col, const char* et, const char* did, const char* sim, const QString& gr,
-                    const QString& un, float clsAsta::*m) {
+    // Upper bounds of plausibility, well above any structural timber or wood-based product:
+    // strengths 200 N/mm², moduli 50,000 N/mm², density 1,500 kg/m³ (wood substance itself).
+    auto p = [&](const char* col, const char* et, const char* did, const char* sim, const QString& gr,
+                 const QString& un, float clsAsta::*m) {
+        const float massimo = gr == res ? 200.0f : gr == rig ? 50000.0f : 1500.0f;
         return ProprietaMateriale{QString::fromLatin1(col), QString::fromLatin1(et), QString::fromUtf8(did),
-                                  QString::fromUtf8(sim),   gr, un, QString::fromLatin1(col), m, gr == res};
+                                  QString::fromUtf8(sim),   gr, un, QString::fromLatin1(col), m, gr == res, massimo};
     };
     return {
         p("Fmk", "Fmk", "Flessione", "f<sub>m,k</sub>", res, nmm, &clsAsta::Res_Fmk),
@@ -44,6 +49,19 @@ const std::vector<ProprietaMateriale>& ProprietaMateriale::Tutte()
 {
     static const std::vector<ProprietaMateriale> tutte = CreaProprieta();
     return tutte;
+}
+
+QString ProprietaMateriale::FuoriIntervallo(float v) const
+{
+    const bool entro = obbligatoria ? v > 0.0f && v <= massimo : v >= 0.0f && v <= massimo;
+    if (entro)
+        return QString();
+    const QString massimoTesto = Numeri::Testo(massimo);
+    return QStringLiteral("%1 (%2) = %3 è fuori dall'intervallo ammesso: %4 %5.")
+        .arg(didascalia, colonna, Numeri::Testo(v),
+             obbligatoria ? QStringLiteral("maggiore di 0 e al più ") + massimoTesto
+                          : QStringLiteral("da 0 a ") + massimoTesto,
+             unita);
 }
 
 const ProprietaMateriale* ProprietaMateriale::perColonna(const QString& colonna)

@@ -19,6 +19,11 @@ struct ProprietaMateriale {
     QString chiaveFile;   // key in a calculation file's material object
     float clsAsta::*membro;   // where a bar keeps it
     bool obbligatoria;        // a strength the verifications use: a material must have it
+    float massimo;            // physical upper bound, in unita; a strength is above 0, the others at least 0
+
+    // Empty when v is in the value's range; otherwise the reason, naming the value:
+    // "Compressione Parallela alle fibre (Fc0k) = 1e+30 è fuori dall'intervallo ammesso: …".
+    QString FuoriIntervallo(float v) const;
 
     static const std::vector<ProprietaMateriale>& Tutte();
     static const ProprietaMateriale* perColonna(const QString& colonna);   // any letter case

@@ -1,16 +1,22 @@
 #include "calcolo/ValidazioneNodo.h"
 
 #include "calcolo/GeometriaNodo.h"
+#include "calcolo/LimitiFisici.h"
 #include "calcolo/Numeri.h"
+#include "calcolo/ProprietaMateriali.h"
 #include "calcolo/TestiBrevi.h"
 #include "calcolo/TipiNodo.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
 
 // Bar numbers in messages read "Asta N. 2".
 QString numeroAsta(int i) { return QLatin1Char(' ') + QString::number(i); }
+
+const QString cm = QStringLiteral("cm");
+const QString kN = QStringLiteral("kN");
 
 EsitoValidazione Rifiuto(CampoNodo::Tipo tipo, int indice, const QString& messaggio, int passo)
 {
@@ -37,6 +43,10 @@ EsitoValidazione ValidaNodo(const DatiNodo& dati)
             return Rifiuto(T::Misura, i,
                            QStringLiteral("Inserire Misura Intaglio ") + tipo->didascalie[static_cast<std::size_t>(i - 1)] +
                                (v ? QStringLiteral(" >0.") : QStringLiteral(", con formato Numerico Corretto.")), 2);
+        if (*v > LimitiFisici::Lunghezza)
+            return Rifiuto(T::Misura, i,
+                           QStringLiteral("Inserire Misura Intaglio ") + tipo->didascalie[static_cast<std::size_t>(i - 1)] +
+                               LimitiFisici::AlPiu(LimitiFisici::Lunghezza, cm) + QLatin1Char('.'), 2);
     }
 
     // 3. Support values: an empty field means no support.
@@ -49,6 +59,16 @@ EsitoValidazione ValidaNodo(const DatiNodo& dati)
     // sign is ignored by the check.
     if (*Numeri::LeggiFloat(supporto(dati.appoggio)) < 0.0f)
         return Rifiuto(T::Appoggio, 0, QStringLiteral("Inserire Lunghezza Appoggio positiva, o zero se non c'è appoggio."), 3);
+    if (std::fabs(*Numeri::LeggiFloat(supporto(dati.reazione))) > LimitiFisici::Forza)
+        return Rifiuto(T::Reazione, 0,
+                       QStringLiteral("Inserire Reazione Vincolare") + LimitiFisici::AlPiu(LimitiFisici::Forza, kN) +
+                           QStringLiteral(" (in valore assoluto)."),
+                       3);
+    if (*Numeri::LeggiFloat(supporto(dati.appoggio)) > LimitiFisici::Lunghezza)
+        return Rifiuto(T::Appoggio, 0,
+                       QStringLiteral("Inserire Lunghezza Appoggio") + LimitiFisici::AlPiu(LimitiFisici::Lunghezza, cm) +
+                           QLatin1Char('.'),
+                       3);
 
     // 4. Bars.
     for (int i = 1; i <= static_cast<int>(dati.aste.size()); ++i) {
@@ -63,12 +83,19 @@ EsitoValidazione ValidaNodo(const DatiNodo& dati)
         if (!b || !(*b > 0.0f))
             return Rifiuto(T::Base, i,
                            prefisso + n + (b ? QStringLiteral(" >0.") : QStringLiteral(" con formato Numerico Corretto.")), 4);
+        if (*b > LimitiFisici::Lunghezza)
+            return Rifiuto(T::Base, i, prefisso + n + LimitiFisici::AlPiu(LimitiFisici::Lunghezza, cm) + QLatin1Char('.'), 4);
         if (a.sezione == QStringLiteral("Rettangolare")) {
             const std::optional<float> h = Numeri::LeggiFloat(a.altezza);
             if (!h || !(*h > 0.0f))
                 return Rifiuto(T::Altezza, i,
                                QStringLiteral("Inserire Altezza Sezione Asta N.") + n +
                                    (h ? QStringLiteral(" >0.") : QStringLiteral(" con formato Numerico Corretto.")), 4);
+            if (*h > LimitiFisici::Lunghezza)
+                return Rifiuto(T::Altezza, i,
+                               QStringLiteral("Inserire Altezza Sezione Asta N.") + n +
+                                   LimitiFisici::AlPiu(LimitiFisici::Lunghezza, cm) + QLatin1Char('.'),
+                               4);
         }
         if (!a.angolo.isEmpty()) {
             const std::optional<float> g = Numeri::LeggiFloat(a.angolo);
@@ -86,6 +113,11 @@ EsitoValidazione ValidaNodo(const DatiNodo& dati)
             return Rifiuto(T::Sforzo, i,
                            QStringLiteral("Inserire Sforzo Assiale Asta N.") + n +
                                QStringLiteral(" con formato Numerico Corretto."), 4);
+        if (!a.sforzo.isEmpty() && std::fabs(*Numeri::LeggiFloat(a.sforzo)) > LimitiFisici::Forza)
+            return Rifiuto(T::Sforzo, i,
+                           QStringLiteral("Inserire Sforzo Assiale Asta N.") + n +
+                               LimitiFisici::AlPiu(LimitiFisici::Forza, kN) + QStringLiteral(" (in valore assoluto)."),
+                           4);
         if (a.materiale.numero < 1)
             return Rifiuto(T::Materiale, i, QStringLiteral("Specificare Materiale Asta N.") + n, 4);
         // γM is that of the material's timber type: never guessed, never 1 by default.
@@ -98,6 +130,11 @@ EsitoValidazione ValidaNodo(const DatiNodo& dati)
                                .arg(Abbreviato(a.materiale.descrizione))
                                .arg(n),
                            4);
+        for (const ProprietaMateriale& p : ProprietaMateriale::Tutte())
+            if (const QString fuori = p.FuoriIntervallo(a.materiale.Valore(p.colonna)); !fuori.isEmpty())
+                return Rifiuto(T::Materiale, i,
+                               QStringLiteral("Il Materiale N. %1 dell'Asta N.%2: ").arg(a.materiale.numero).arg(n) + fuori,
+                               4);
     }
 
     // 5. Each notch may take less than half the depth of the notched bar: tv, and a king

@@ -343,6 +343,13 @@ void SchedaLegno::controlladati(bool& procedi)
             procedi = false;
             return;
         }
+        const ProprietaMateriale* p = ProprietaMateriale::perColonna(CampoDi(i));
+        if (const QString fuori = p ? p->FuoriIntervallo(*Numeri::LeggiFloat(box->text())) : QString(); !fuori.isEmpty()) {
+            beepEMessaggio(fuori);
+            SelezionaTesto(box);
+            procedi = false;
+            return;
+        }
     }
 }
 

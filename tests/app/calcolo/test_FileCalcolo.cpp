@@ -193,6 +193,23 @@ TEST(FileCalcolo, BadFilesAreRefusedWithTheirReason)
          "Nodo N.1: la misura tv deve essere maggiore di 0."},
         {"negative second heel", Modificato(SuNodo(2, [](QJsonObject& n) { n[QStringLiteral("LvB")] = -1; })),
          "Nodo N.2: la misura LvB non può essere negativo."},
+        // Values past any physical range were accepted and verified.
+        {"bearing length of 1e30", Modificato(SuNodo(1, [](QJsonObject& n) { n[QStringLiteral("LunghezzaAppoggio")] = 1e30; })),
+         "Nodo N.1: la Lunghezza dell'Appoggio = "},
+        {"heel past 500 cm", Modificato(SuNodo(1, [](QJsonObject& n) { n[QStringLiteral("Lv")] = 500.5; })),
+         "Nodo N.1: la misura Lv = 500,5 è fuori dall'intervallo ammesso: al più 500 cm."},
+        {"reaction past 10000 kN", Modificato(SuNodo(1, [](QJsonObject& n) { n[QStringLiteral("ReazioneY")] = -10001; })),
+         "Nodo N.1: la Reazione Vincolare = -10001 è fuori dall'intervallo ammesso: al più 10000 kN."},
+        {"section of 1e30 cm", Modificato(SuAsta(1, 2, "Altezza", 1e30)), "Asta N.2: l'Altezza della sezione = "},
+        {"force past 10000 kN", Modificato(SuAsta(1, 2, "SforzoAssiale", 20000)),
+         "Asta N.2: lo Sforzo Assiale = 20000 è fuori dall'intervallo ammesso: al più 10000 kN."},
+        {"strength of 1e30", Modificato(SuAsta(1, 2, "Fc0k", 1e30, true)),
+         "Asta N.2: materiale: Compressione Parallela alle fibre (Fc0k) = "},
+        {"strength of zero", Modificato(SuAsta(1, 1, "Fvk", 0, true)),
+         "Asta N.1: materiale: Taglio (Fvk) = 0 è fuori dall'intervallo ammesso: maggiore di 0 e al più 200 N/mm²."},
+        {"density past its range", Modificato(SuAsta(2, 3, "rok", 1600, true)),
+         "Asta N.3: materiale: Massa Volumica Caratteristica (rok) = 1600 è fuori dall'intervallo ammesso: da 0 a 1500 "
+         "Kg/m³."},
         {"too many bars", Modificato(SuNodo(1, [](QJsonObject& n) {
              QJsonArray a = n[QStringLiteral("aste")].toArray();
              a.append(a.at(1));

@@ -200,6 +200,22 @@ TEST_F(Scheda, ChecksRefuseInTheirOrderWithTheirMessages)
         {"a strength empty", "40", 4, "",
          QStringLiteral("Inserire il valore di Trazione Ortogonale alle fibre (Ft90k): è necessario alle verifiche."), 4},
         {"point decimal", "40", 3, "2.5", QString(), -1},
+        // 1e30 N/mm² passed, and a strength of 0 left the verifications nothing to divide by.
+        {"a strength of zero", "40", 3, "0",
+         QStringLiteral("Trazione Parallela alle fibre (Ft0k) = 0 è fuori dall'intervallo ammesso: maggiore di 0 e al più "
+                        "200 N/mm²."),
+         3},
+        {"a strength past its range", "40", 5, "1000000",
+         QStringLiteral("Compressione Parallela alle fibre (Fc0k) = 1000000 è fuori dall'intervallo ammesso: maggiore di 0 "
+                        "e al più 200 N/mm²."),
+         5},
+        {"a modulus past its range", "40", 8, "60000",
+         QStringLiteral("Modulo Elastico Parallelo Medio (E0mean) = 60000 è fuori dall'intervallo ammesso: da 0 a 50000 "
+                        "N/mm²."),
+         8},
+        {"a density past its range", "40", 12, "2000",
+         QStringLiteral("Massa Volumica Caratteristica (rok) = 2000 è fuori dall'intervallo ammesso: da 0 a 1500 Kg/m³."), 12},
+        {"a strength at its bound", "40", 2, "200", QString(), -1},
         {"class and description may stay empty", "40", 0, "", QString(), -1},
     };
     for (const Caso& c : casi) {
@@ -252,8 +268,9 @@ TEST_F(Scheda, AddModifyAndDeleteReachTheArchiveAndTheGrid)
     s->Text1[2]->setFocus();
     Scrivi(s->Text1[2], QStringLiteral("20.5"));
     EXPECT_EQ(s->Text1[2]->text(), QStringLiteral("20,5"));
+    const char* resistenze[] = {"16", "0.4", "24", "2.7", "3.5"};   // Ft0k .. Fvk
     for (int i = 3; i <= 7; ++i)
-        s->Text1[static_cast<std::size_t>(i)]->setText(QStringLiteral("0"));
+        s->Text1[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(resistenze[i - 3]));
     s->Text1[12]->setText(QStringLiteral("370"));
     EXPECT_EQ(s->modif, 1);
     s->Command1->click();
@@ -261,7 +278,7 @@ TEST_F(Scheda, AddModifyAndDeleteReachTheArchiveAndTheGrid)
     EXPECT_EQ(contaSuFile(), 25);
     EXPECT_EQ(suFile(25, "Classe"), QStringLiteral("GL20h"));
     EXPECT_EQ(suFile(25, "Fmk"), QStringLiteral("20.5"));
-    EXPECT_EQ(suFile(25, "Fvk"), QStringLiteral("0"));
+    EXPECT_EQ(suFile(25, "Fvk"), QStringLiteral("3.5"));
     EXPECT_EQ(suFile(25, "rok"), QStringLiteral("370"));
     EXPECT_TRUE(righeGriglia(lista).contains(25));
     lista->Text3->setText(QStringLiteral("GL"));
@@ -522,7 +539,7 @@ TEST_F(Scheda, KeysMoveThroughTheBoxesAndFilterSeparators)
 // without a word; the values nobody touched are written back exactly as they were.
 TEST_F(Scheda, UnreadableValuesAreNamedAndUntouchedValuesKeptExactly)
 {
-    EseguiSuFile(archivio, QStringLiteral("UPDATE Legno SET Fmk = 12345.678, Fc0k = 'abc', Fvk = NULL WHERE Numero = 6"));
+    EseguiSuFile(archivio, QStringLiteral("UPDATE Legno SET Fmk = 23.4567891, Fc0k = 'abc', Fvk = NULL WHERE Numero = 6"));
     lista->Toolbar1_ButtonClick(7);
     selezionaNumero(lista, 6);
     AvvisiProva avvisi;
@@ -549,7 +566,7 @@ TEST_F(Scheda, UnreadableValuesAreNamedAndUntouchedValuesKeptExactly)
     s->Command1->click();
     EXPECT_TRUE(avvisi.ricevuti.empty());
     EXPECT_FALSE(aperta(s));
-    EXPECT_EQ(suFile(6, "Fmk"), QStringLiteral("12345.678"));
+    EXPECT_EQ(suFile(6, "Fmk"), QStringLiteral("23.4567891"));
     EXPECT_EQ(suFile(6, "Fc0k"), QStringLiteral("21"));
     EXPECT_EQ(suFile(6, "Descrizione"), QStringLiteral("Descrizione nuova"));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,10 @@ MaterialeAsta C24()
     m.numero = 24;
     m.descrizione = QStringLiteral("Legno Massiccio C24");
     m.tipologia = 1;
+    const std::pair<const char*, float> valori[] = {{"Fmk", 24},   {"Ft0k", 14.5f}, {"Ft90k", 0.4f}, {"Fc0k", 21},
+                                                    {"Fc90k", 2.5f}, {"Fvk", 4},      {"E0mean", 11000}};
+    for (const auto& [colonna, v] : valori)
+        m.valori.insert(QString::fromLatin1(colonna), v);
     return m;
 }
 
@@ -154,6 +159,29 @@ const Caso casi[] = {
      T::Misura, 3, "La Misura dell'Intaglio tv2 deve essere MINORE della metà dell'Altezza del Monaco"},
     {"second notch just under half the king post", Con(Monaco, [](DatiNodo& d) { d.misure[2] = QStringLiteral("9,99"); }),
      T::Nessuno, 0, nullptr},
+    // Values past any physical range passed: 1e30 cm, 1e30 kN, 1e30 N/mm² all verified.
+    {"heel past its range", Con(CatenaPuntone, [](DatiNodo& d) { d.misure[1] = QStringLiteral("600"); }), T::Misura, 2,
+     "Inserire Misura Intaglio Lv = di al più 500 cm."},
+    {"bearing length past its range", Con(CatenaPuntone, [](DatiNodo& d) { d.appoggio = QStringLiteral("500,5"); }),
+     T::Appoggio, 0, "Inserire Lunghezza Appoggio di al più 500 cm."},
+    {"reaction past its range", Con(CatenaPuntone, [](DatiNodo& d) { d.reazione = QStringLiteral("-10001"); }),
+     T::Reazione, 0, "Inserire Reazione Vincolare di al più 10000 kN (in valore assoluto)."},
+    {"section past its range", Con(CatenaPuntone, [](DatiNodo& d) { d.aste[0].base = QStringLiteral("501"); }), T::Base, 1,
+     "Inserire Base Sezione Asta N. 1 di al più 500 cm."},
+    {"height past its range", Con(CatenaPuntone, [](DatiNodo& d) { d.aste[1].altezza = QStringLiteral("1000"); }),
+     T::Altezza, 2, "Inserire Altezza Sezione Asta N. 2 di al più 500 cm."},
+    {"force past its range", Con(CatenaPuntone, [](DatiNodo& d) { d.aste[1].sforzo = QStringLiteral("-20000"); }),
+     T::Sforzo, 2, "Inserire Sforzo Assiale Asta N. 2 di al più 10000 kN (in valore assoluto)."},
+    {"force at its bound", Con(CatenaPuntone, [](DatiNodo& d) { d.aste[1].sforzo = QStringLiteral("10000"); }), T::Nessuno,
+     0, nullptr},
+    {"material strength past its range",
+     Con(CatenaPuntone, [](DatiNodo& d) { d.aste[1].materiale.valori[QStringLiteral("Fc0k")] = 1000; }), T::Materiale, 2,
+     "Il Materiale N. 24 dell'Asta N. 2: Compressione Parallela alle fibre (Fc0k) = 1000 è fuori dall'intervallo ammesso: "
+     "maggiore di 0 e al più 200 N/mm²."},
+    {"material strength missing",
+     Con(CatenaPuntone, [](DatiNodo& d) { d.aste[0].materiale.valori.remove(QStringLiteral("Fvk")); }), T::Materiale, 1,
+     "Il Materiale N. 24 dell'Asta N. 1: Taglio (Fvk) = 0 è fuori dall'intervallo ammesso: maggiore di 0 e al più 200 "
+     "N/mm²."},
     {"rafter at 120 degrees",
      Con(CatenaPuntone, [](DatiNodo& d) { d.aste[1].angolo = QStringLiteral("120"); }), T::Angolo, 2,
      "L'Angolo dell'Asta N. 2 deve essere compreso tra 0° e 90° (esclusi)."},
