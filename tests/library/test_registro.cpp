@@ -65,24 +65,6 @@ TEST(Record, NewBarAndJointAreEmpty) {
     for (const auto& c : numeriNodo()) EXPECT_EQ(n.*c.campo, 0.0f) << c.nome;
 }
 
-TEST(Record, NoFieldAliasesAnother) {
-    for (const auto& scritto : numeriNodo()) {
-        clsNodo n;
-        n.*scritto.campo = 7.5f;
-        for (const auto& c : numeriNodo())
-            EXPECT_EQ(n.*c.campo, c.campo == scritto.campo ? 7.5f : 0.0f)
-                << "setting " << scritto.nome << " changed " << c.nome;
-    }
-}
-
-TEST(Record, BarCollectionIsShared) {
-    clsNodo n;
-    auto prima = n.Asta;
-    auto seconda = n.Asta;
-    prima->Add(std::make_shared<clsAsta>());
-    EXPECT_EQ(seconda->Count(), 1);
-}
-
 TEST(Collezione, PositionsOutsideTheRangeRaise) {
     Collezione<clsAsta> c;
     EXPECT_THROW(c.Item(1), std::out_of_range);

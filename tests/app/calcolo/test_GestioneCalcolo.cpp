@@ -15,7 +15,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +24,6 @@
 #include <QSettings>
 
 #include <csignal>
-#include <iostream>
 #include <sys/resource.h>
 
 using ModuloTrevon::Icona;
@@ -548,7 +546,7 @@ TEST_F(CalcoloTest, TheCommandLineGivesTheEditorsFiguresAndVerdicts)
 }
 
 // Opening registers every joint through the core and writes one report, for the joint shown.
-TEST_F(CalcoloTest, AThousandJointFileOpensInWellUnderASecond)
+TEST_F(CalcoloTest, AThousandJointFileOpensWhole)
 {
     FileCalcolo::Calcolo c;
     const FileCalcolo::Calcolo quattro = CalcoliProva::QuattroTipi();
@@ -559,17 +557,8 @@ TEST_F(CalcoloTest, AThousandJointFileOpensInWellUnderASecond)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(FileCalcolo::Scrivi(c));
     }
-    QElapsedTimer tempo;
-    tempo.start();
+    // Its time is measured by the benchmark program, not here.
     ASSERT_TRUE(ModuloTrevon::ApriCalcoloDaFile(File("grande.trv")));
-    const qint64 ms = tempo.elapsed();
-#ifdef TREVON_SANITIZE
-    const qint64 limite = 4000;   // the sanitizers make every step several times slower
-#else
-    const qint64 limite = 1000;
-#endif
-    EXPECT_LT(ms, limite) << "opening 1,000 joints took " << ms << " ms";
-    std::cout << "[ tempo    ] 1,000 joints opened in " << ms << " ms\n";
     EXPECT_EQ(Totale(), 1000);
     EXPECT_EQ(f->lblNodiTot->text(), QStringLiteral("1000"));
     EXPECT_TRUE(Relazione().contains(QStringLiteral("VERIFICA NODO N.1")));

@@ -50,6 +50,27 @@ TEST_F(GestioneTest, TypedTieRafterJointIsRegisteredVerifiedAndReported)
     EXPECT_NEAR(n.tens3, 30000.0f / (100.0f * n.LAppEfficace), 1e-4f);
 }
 
+// Registration takes γM from the timber type each material states, never from the words of its
+// description, and the value typed in that type's box: fd = fk · kmod / γM.
+TEST_F(GestioneTest, DesignStrengthsUseTheStatedTimberTypeAndTheTypedFactors)
+{
+    archivio.Esegui(QStringLiteral("ALTER TABLE Legno ADD COLUMN Tipologia INTEGER"));
+    archivio.Esegui(QStringLiteral("UPDATE Legno SET Tipologia = CASE Numero WHEN 24 THEN 2 ELSE 1 END"));   // 24: "Massiccio", stated glulam
+    f->txtCoefMat[2]->setText(QStringLiteral("1,33"));
+    f->txtCoefCar[1]->setText(QStringLiteral("0,65"));
+    CatenaPuntone();
+    f->Command8->click();
+    EXPECT_TRUE(Presi().empty());
+    const clsAsta& catena = *Nodo(1).Asta->Item(1);
+    const clsAsta& puntone = *Nodo(1).Asta->Item(2);
+    EXPECT_FLOAT_EQ(catena.Res_Fc0d, 30.0f * 0.65f / 1.5f) << "solid timber: row 1";
+    EXPECT_FLOAT_EQ(catena.Res_Fd, catena.Res_Fc0d) << "no force: compression strength";
+    EXPECT_FLOAT_EQ(puntone.Res_Fc0d, 21.0f * 0.65f / 1.33f) << "stated glulam: row 2 as typed";
+    EXPECT_FLOAT_EQ(puntone.Res_Fvd, 4.0f * 0.65f / 1.33f);
+    EXPECT_FLOAT_EQ(puntone.Res_Fc90d, 2.5f * 0.65f / 1.33f);
+    EXPECT_FLOAT_EQ(puntone.Res_Fd, 14.0f * 0.65f / 1.33f) << "a force: tensile strength";
+}
+
 TEST_F(GestioneTest, NegativeAxialForceIsStoredAndShownWithoutSign)
 {
     CatenaPuntone(QStringLiteral("-25"));

@@ -455,24 +455,35 @@ TEST_F(Provisioning, AnArchiveLockedForSomeSecondsIsWaitedFor)
 {
     apriArchivioCompleto();
     DatabaseMateriali::ChiudiDatabaseMateriali();
-    std::atomic<bool> bloccato{false};
+    // The other program's thread says whether it holds the lock; it never asserts, so a
+    // failed open ends the test instead of leaving it waiting.
+    enum Stato { InAttesa, Bloccato, Fallito };
+    std::atomic<int> stato{InAttesa};
     std::thread altroProgramma([&] {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("blocco"));
             db.setDatabaseName(archivio);
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            bloccato = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-            q.exec(QStringLiteral("COMMIT"));
-            q.finish();
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+                    stato = Bloccato;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+                    q.exec(QStringLiteral("COMMIT"));
+                }
+                q.finish();
+            }
+            if (stato != Bloccato)
+                stato = Fallito;
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("blocco"));
     });
-    while (!bloccato)
+    while (stato == InAttesa)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (stato == Fallito) {
+        altroProgramma.join();
+        FAIL() << "the other program could not lock the archive";
+    }
     AvvisiProva nessunAvviso;
     DatabaseMateriali::InizializzaDatabaseMateriali();
     altroProgramma.join();

@@ -1,5 +1,5 @@
 // An opened calculation registered and verified by the core: every joint of the four types,
-// the first refused joint named, and a large file in a fraction of a second.
+// the first refused joint named, every value reopened bit for bit, each bar with its own type.
 #include "CalcoliProva.h"
 
 #include "calcolo/AperturaCalcolo.h"
@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <random>
 #include <sys/stat.h>
 #include <cmath>
@@ -145,28 +144,6 @@ TEST(AperturaCalcolo, EachBarKeepsItsOwnTimberType)
     ASSERT_TRUE(riletta.calcolo);
     for (int n = 1; n <= 2; ++n)
         EXPECT_EQ(riletta.calcolo->tipologie.Di(*riletta.calcolo->nodi[static_cast<std::size_t>(n - 1)]->Asta->Item(1)), n);
-}
-
-TEST(AperturaCalcolo, AThousandJointsInAFractionOfASecond)
-{
-    FileCalcolo::Calcolo c;
-    const FileCalcolo::Calcolo quattro = CalcoliProva::QuattroTipi();
-    for (int i = 0; i < 1000; ++i)
-        c.nodi.push_back(quattro.nodi[static_cast<std::size_t>(i % 4)]);
-    const FileCalcolo::Lettura letta = FileCalcolo::Leggi(FileCalcolo::Scrivi(c));
-    ASSERT_TRUE(letta.calcolo);
-    const auto inizio = std::chrono::steady_clock::now();
-    const AperturaCalcolo a = RegistraCalcolo(*letta.calcolo, Registro(), c.coefficienti, pi);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inizio);
-    ASSERT_TRUE(a.Accettato());
-    EXPECT_EQ(a.registro->Nodi->Count(), 1000);
-#ifdef TREVON_SANITIZE
-    const long limite = 2000;   // the sanitizers make every step several times slower
-#else
-    const long limite = 500;
-#endif
-    EXPECT_LT(ms.count(), limite) << "registering 1,000 joints took " << ms.count() << " ms";
-    RecordProperty("ms", static_cast<int>(ms.count()));
 }
 
 }  // namespace
