@@ -94,10 +94,11 @@ FileCalcolo::Calcolo CalcoloInCorso::Dati() const
     return c;
 }
 
-void CalcoloInCorso::SegnaSalvato(const QString& percorso, const QByteArray& dati)
+void CalcoloInCorso::SegnaSalvato(const QString& percorso, const QByteArray& dati, const QByteArray& impronta)
 {
     percorso_ = percorso;
     salvato_ = dati;
+    impronta_ = impronta.isEmpty() ? FileCalcolo::Impronta(dati) : impronta;
     emit fileCambiato(percorso_);
 }
 
@@ -105,6 +106,7 @@ void CalcoloInCorso::DimenticaFile()
 {
     percorso_.clear();
     salvato_.clear();
+    impronta_.clear();
     emit fileCambiato(percorso_);
 }
 

@@ -77,8 +77,11 @@ public:
     QString Percorso() const { return percorso_; }
     // The calculation as a file holds it.
     FileCalcolo::Calcolo Dati() const;
-    // Records the file the calculation was saved to or opened from, with its bytes.
-    void SegnaSalvato(const QString& percorso, const QByteArray& dati);
+    // Records the file the calculation was saved to or opened from, with its bytes and the
+    // Impronta of what the file held then (by default that of the bytes).
+    void SegnaSalvato(const QString& percorso, const QByteArray& dati, const QByteArray& impronta = {});
+    // The Impronta of the file's bytes when it was last opened or saved here.
+    QByteArray ImprontaFile() const { return impronta_; }
     void DimenticaFile();                        // a calculation with no file yet
     void AccettaModifiche();                     // the changes were let go: nothing to save
     bool HaNodiRegistrati() const;
@@ -103,6 +106,7 @@ private:
     bool silenzioso_ = false;   // the library's messages are not shown (recomputing)
     QString percorso_;
     QByteArray salvato_;
+    QByteArray impronta_;
 };
 
 // The names by which the program reaches the calculation's register and current joint.

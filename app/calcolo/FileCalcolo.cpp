@@ -7,6 +7,7 @@
 #include "calcolo/TestiBrevi.h"
 #include "calcolo/TipiNodo.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -283,7 +284,25 @@ Lettura LeggiFile(const QString& percorso)
         esito.errore = TroppoGrande();
         return esito;
     }
-    return Leggi(dati);
+    esito = Leggi(dati);
+    esito.impronta = Impronta(dati);
+    return esito;
+}
+
+QByteArray Impronta(const QByteArray& dati) { return QCryptographicHash::hash(dati, QCryptographicHash::Sha256); }
+
+QByteArray ImprontaSuDisco(const QString& percorso)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&file))
+        return {};
+    return h.result();
 }
 
 QByteArray Scrivi(const Calcolo& calcolo)

@@ -40,7 +40,15 @@ struct Calcolo {
 struct Lettura {
     std::optional<Calcolo> calcolo;   // set when the file was accepted
     QString errore;                   // Italian reason of the refusal otherwise
+    QByteArray impronta;              // LeggiFile: Impronta of the bytes read
 };
+
+// A digest of a file's bytes (SHA-256), to tell whether another program changed it.
+QByteArray Impronta(const QByteArray& dati);
+
+// The Impronta of what is on disk at percorso now; empty when there is no regular file there
+// or it cannot be read.
+QByteArray ImprontaSuDisco(const QString& percorso);
 
 // The file's bytes for a calculation (deterministic: equal calculations give equal bytes).
 QByteArray Scrivi(const Calcolo& calcolo);

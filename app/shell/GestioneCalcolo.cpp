@@ -90,8 +90,34 @@ QString TitoloCalcolo()
            (percorso.isEmpty() ? QStringLiteral("Nuovo Calcolo") : QFileInfo(percorso).fileName()) + QStringLiteral("[*]");
 }
 
+namespace {
+QString ScegliFileSalvataggio();
+}  // namespace
+
 bool SalvaCalcoloIn(const QString& percorso)
 {
+    // Another program may have saved over the file since it was opened or saved here: its
+    // work is not replaced without asking.
+    if (!calcolo().Percorso().isEmpty() && QFileInfo(percorso).absoluteFilePath() == calcolo().Percorso()) {
+        const QByteArray ora = FileCalcolo::ImprontaSuDisco(percorso);
+        if (!ora.isEmpty() && ora != calcolo().ImprontaFile()) {
+            Beep();
+            const Risposta r = MsgBox(
+                QStringLiteral("Il file") + LF + percorso + LF +
+                    QStringLiteral("è stato modificato da un altro programma dopo l'ultima apertura o l'ultimo "
+                                   "salvataggio di questo Calcolo.") +
+                    LF + LF + QStringLiteral("Sì: sovrascriverlo (le modifiche dell'altro programma andranno perse).") + LF +
+                    QStringLiteral("No: salvare il Calcolo in un altro file.") + LF +
+                    QStringLiteral("Annulla: non salvare."),
+                Pulsanti::SiNoAnnulla, Icona::Domanda, QStringLiteral("Salva Calcolo"));
+            if (r == Risposta::No) {
+                const QString altro = ScegliFileSalvataggio();
+                return !altro.isEmpty() && SalvaCalcoloIn(altro);
+            }
+            if (r != Risposta::Si)
+                return false;
+        }
+    }
     const QByteArray dati = FileCalcolo::Scrivi(CalcoloCorrente());
     // Never a file that "Apri Calcolo" would refuse (a coefficient out of its range, say).
     const FileCalcolo::Lettura rilettura = FileCalcolo::Leggi(dati);
@@ -307,7 +333,8 @@ bool ApriCalcoloDaFile(const QString& percorso)
     calcolo().ImpostaRegistro(apertura.registro);
     f->ImpostaCoefficienti(letto.coefficienti);
     f->MostraCalcoloAperto();
-    calcolo().SegnaSalvato(QFileInfo(percorso).absoluteFilePath(), FileCalcolo::Scrivi(CalcoloCorrente()));
+    calcolo().SegnaSalvato(QFileInfo(percorso).absoluteFilePath(), FileCalcolo::Scrivi(CalcoloCorrente()),
+                           lettura.impronta);
     RicordaCartella(percorso);
     f->show();
     if (auto* cornice = qobject_cast<QMdiSubWindow*>(f->parentWidget())) {

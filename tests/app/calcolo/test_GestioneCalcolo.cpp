@@ -315,6 +315,60 @@ TEST_F(CalcoloTest, InterruptedSaveLeavesThePreviousFileIntact)
     EXPECT_EQ(FileCalcolo::Leggi(Contenuto(percorso)).calcolo->nodi.size(), 2u);
 }
 
+// A and B open one file, B saves, A saves: B's save used to be lost without a word. A file
+// changed by another program since it was opened or saved here is replaced only when asked.
+TEST_F(CalcoloTest, AFileAnotherProgramChangedIsReplacedOnlyWhenAsked)
+{
+    struct Caso {
+        const char* caso;
+        Risposta risposta;
+        const char* altroFile;   // the dialog's answer for "save elsewhere"
+        bool salvato;            // SalvaCalcoloIn's result
+        bool sovrascritto;       // the file now holds this program's calculation
+    };
+    const Caso casi[] = {
+        {"overwrite", Risposta::Si, nullptr, true, true},
+        {"save elsewhere", Risposta::No, "altro.trv", true, false},
+        {"save elsewhere, dialog cancelled", Risposta::No, nullptr, false, false},
+        {"cancel", Risposta::Annulla, nullptr, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.caso);
+        NuovoCalcoloNoSalva();
+        CatenaPuntone();
+        Registra();
+        const QString percorso = File("comune.trv");
+        ASSERT_TRUE(ModuloTrevon::SalvaCalcoloIn(percorso));
+        ASSERT_TRUE(ModuloTrevon::ApriCalcoloDaFile(percorso));   // as program A opens it
+        // Program B saves its own calculation over the same file.
+        FileCalcolo::Calcolo b = CalcoliProva::QuattroTipi();
+        const QByteArray diB = FileCalcolo::Scrivi(b);
+        {
+            QFile file(percorso);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(diB);
+        }
+        scelta = c.altroFile ? File(c.altroFile) : QString();
+        avvisi.Rispondi(c.risposta);
+        EXPECT_EQ(ModuloTrevon::SalvaCalcoloIn(percorso), c.salvato);
+        const auto presi = Presi();
+        ASSERT_EQ(presi.size(), 1u);
+        EXPECT_EQ(presi[0].pulsanti, Pulsanti::SiNoAnnulla);
+        EXPECT_TRUE(presi[0].testo.contains(QStringLiteral("è stato modificato da un altro programma"))) << presi[0].testo.toStdString();
+        EXPECT_EQ(Contenuto(percorso) == diB, !c.sovrascritto);
+        if (c.altroFile) {
+            EXPECT_EQ(ModuloTrevon::PercorsoCalcolo(), File(c.altroFile));
+            EXPECT_EQ(FileCalcolo::Leggi(Contenuto(File(c.altroFile))).calcolo->nodi.size(), 1u);
+        } else if (c.sovrascritto) {
+            // Saved here now: the next save asks nothing.
+            EXPECT_TRUE(ModuloTrevon::SalvaCalcoloIn(percorso));
+            EXPECT_TRUE(Presi().empty());
+        }
+        QFile::remove(percorso);
+        QFile::remove(File("altro.trv"));
+    }
+}
+
 TEST_F(CalcoloTest, ClosingWithUnsavedJointsAsksYesNoCancel)
 {
     struct Caso {
