@@ -19,7 +19,8 @@ QString Nome(int tipologia);   // the type's caption; empty for 0
 QStringList Nomi();            // types 1..5
 int PerNome(const QString& nome);   // 0 when it names no row
 // The type the words of a description name ("Massiccio", "Lamellare", "Fibre", "Compensato",
-// any letter case, in this order); 0 when none. What archives without the column start from.
+// "CLT", whole words in any letter case); 0 when none, when it names two types or a negation
+// ("non", "senza"). What archives without the column start from.
 int DaDescrizione(const QString& descrizione);
 }  // namespace Tipologia
 

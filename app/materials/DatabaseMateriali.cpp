@@ -12,10 +12,14 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QThread>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <utility>
+#include <vector>
 
 namespace DatabaseMateriali {
 
@@ -118,37 +122,60 @@ bool verificaArchivio(const QSqlDatabase& db, QString& errore)
     }
 }
 
-// An archive made before the timber type was a column gets it, filled from the words of each
-// description where they name a type; no other value is touched. An archive that cannot be
-// written keeps working without it (the types then come from the descriptions).
-void AggiungiTipologia(const QSqlDatabase& db)
+// What opening did to the types of an archive made before the column existed.
+struct Tipizzazione {
+    bool fatta = false;        // the column was added or the types read from the descriptions
+    bool solaLettura = false;  // the archive cannot be written: the types last for this run
+    int tipizzati = 0;         // materials whose description names one type
+    int senza = 0;             // materials left without a type
+};
+
+// An archive made before the timber type was a column gets it, each material typed by the
+// words of its description where they name one type (the same rule as an archive that cannot
+// be written, whose types are read from the descriptions); no other value is touched.
+Tipizzazione AggiungiTipologia(const QSqlDatabase& db)
 {
+    Tipizzazione esito;
     QSqlQuery q(db);
     if (q.exec(QStringLiteral("SELECT Tipologia FROM Legno LIMIT 1")))
-        return;
+        return esito;
     q.finish();
-    QSqlDatabase scrittura = db;
-    if (!scrittura.transaction())
-        return;
-    bool ok = q.exec(QStringLiteral("ALTER TABLE Legno ADD COLUMN Tipologia INTEGER"));
-    // The words, in the order of the γM table's rows: the first that matches decides.
-    const char* const parole[] = {"massiccio", "lamellare", "fibre", "compensato"};
-    for (int t = 4; t >= 1 && ok; --t) {
-        QSqlQuery u(db);
-        ok = u.prepare(QStringLiteral("UPDATE Legno SET Tipologia = ? WHERE lower(Descrizione) LIKE ?")) ;
-        u.addBindValue(t);
-        u.addBindValue(QStringLiteral("%") + QLatin1String(parole[t - 1]) + QStringLiteral("%"));
-        ok = ok && u.exec();
+    std::vector<std::pair<qlonglong, int>> tipi;   // by Numero
+    if (!q.exec(QStringLiteral("SELECT Numero, Descrizione FROM Legno")))
+        return esito;
+    while (q.next()) {
+        const int t = Tipologia::DaDescrizione(q.value(1).toString());
+        if (t != Tipologia::Nessuna)
+            tipi.emplace_back(q.value(0).toLongLong(), t);
+        else
+            ++esito.senza;
     }
-    if (ok)
-        scrittura.commit();
-    else
-        scrittura.rollback();
+    q.finish();
+    esito.fatta = true;
+    esito.tipizzati = static_cast<int>(tipi.size());
+    QSqlDatabase scrittura = db;
+    bool ok = scrittura.transaction();
+    QSqlQuery u(db);
+    ok = ok && u.exec(QStringLiteral("ALTER TABLE Legno ADD COLUMN Tipologia INTEGER"));
+    ok = ok && u.prepare(QStringLiteral("UPDATE Legno SET Tipologia = ? WHERE Numero = ?"));
+    for (std::size_t i = 0; i < tipi.size() && ok; ++i) {
+        u.bindValue(0, tipi[i].second);
+        u.bindValue(1, tipi[i].first);
+        ok = u.exec();
+    }
+    u.finish();
+    if (ok && scrittura.commit())
+        return esito;
+    scrittura.rollback();
+    esito.solaLettura = true;
+    return esito;
 }
 
 // An archive made when the types stopped at 4 refuses the CLT type (5) by its CHECK: the
-// table is made again with the wider range, every column and value kept. An archive that
-// cannot be written keeps the old range (a CLT type then cannot be saved in it).
+// table is made again with the wider range by SQLite's procedure for changing a table (a new
+// table, the rows copied, the old one dropped, the new one renamed), every column and value
+// kept, and its indexes, triggers and the views over it made again from their own SQL. An
+// archive that cannot be written keeps the old range (a CLT type then cannot be saved in it).
 void AmpliaTipologie(const QSqlDatabase& db)
 {
     const QString vecchio = QStringLiteral("BETWEEN 1 AND 4");
@@ -159,29 +186,59 @@ void AmpliaTipologie(const QSqlDatabase& db)
     if (!crea.contains(vecchio, Qt::CaseInsensitive))
         return;
     q.finish();
-    QStringList colonne;
-    QSqlQuery info(db);
-    if (!info.exec(QStringLiteral("PRAGMA table_info(Legno)")))
+    static const QRegularExpression nome(QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:"Legno"|`Legno`|\[Legno\]|Legno)\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = nome.match(crea);
+    if (!m.hasMatch())
         return;
-    while (info.next())
-        colonne << QLatin1Char('"') + info.value(1).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                       QLatin1Char('"');
-    info.finish();
+    const QString temporanea = QStringLiteral("Legno_ampliata");
     QString nuova = crea;
+    nuova.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("CREATE TABLE ") + temporanea);
     nuova.replace(vecchio, QStringLiteral("BETWEEN 1 AND %1").arg(Tipologia::Massima), Qt::CaseInsensitive);
-    const QString elenco = colonne.join(QStringLiteral(", "));
-    QSqlDatabase scrittura = db;
-    if (!scrittura.transaction())
+    QStringList colonne;
+    if (!q.exec(QStringLiteral("PRAGMA table_info(Legno)")))
         return;
+    while (q.next())
+        colonne << QLatin1Char('"') + q.value(1).toString().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                       QLatin1Char('"');
+    q.finish();
+    // What DROP TABLE takes with it (indexes and triggers of the table) and the views, which
+    // must not be left over a table that is gone while it is made again.
+    QStringList oggetti, viste;
+    if (!q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+                               "((type IN ('index', 'trigger') AND tbl_name = 'Legno') OR type = 'view') ORDER BY rowid")))
+        return;
+    while (q.next()) {
+        if (q.value(0).toString() == QLatin1String("view"))
+            viste << q.value(1).toString();
+        oggetti << q.value(2).toString();
+    }
+    q.finish();
+    bool chiaviEsterne = false;
+    if (q.exec(QStringLiteral("PRAGMA foreign_keys")) && q.next())
+        chiaviEsterne = q.value(0).toInt() != 0;
+    q.finish();
+    if (chiaviEsterne)
+        q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));   // no effect inside a transaction
+    QSqlDatabase scrittura = db;
+    bool ok = scrittura.transaction();
     QSqlQuery u(db);
-    const bool ok = u.exec(QStringLiteral("ALTER TABLE Legno RENAME TO Legno_tipologie_1_4")) && u.exec(nuova) &&
-                    u.exec(QStringLiteral("INSERT INTO Legno (%1) SELECT %1 FROM Legno_tipologie_1_4").arg(elenco)) &&
-                    u.exec(QStringLiteral("DROP TABLE Legno_tipologie_1_4"));
+    for (const QString& v : viste)
+        ok = ok && u.exec(QStringLiteral("DROP VIEW \"%1\"").arg(QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    const QString elenco = colonne.join(QStringLiteral(", "));
+    ok = ok && u.exec(nuova) &&
+         u.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM Legno").arg(temporanea, elenco)) &&
+         u.exec(QStringLiteral("DROP TABLE Legno")) &&
+         u.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Legno").arg(temporanea));
+    for (const QString& sql : oggetti)
+        ok = ok && u.exec(sql);
+    if (ok && chiaviEsterne)
+        ok = u.exec(QStringLiteral("PRAGMA foreign_key_check")) && !u.next();
     u.finish();
-    if (ok)
-        scrittura.commit();
-    else
+    if (!(ok && scrittura.commit()))
         scrittura.rollback();
+    if (chiaviEsterne)
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
 // The template opens read-only and holds table Legno.
@@ -334,6 +391,7 @@ void ApriDatabaseMateriali()
 {
     ++apertureConnessione();
     QString errore;
+    Tipizzazione tipizzazione;
     {
         if (QSqlDatabase::contains(connessione()))
             QSqlDatabase::removeDatabase(connessione());
@@ -348,9 +406,25 @@ void ApriDatabaseMateriali()
         else if (!db.open())
             errore = frasePerErrore(db.lastError());
         else if (verificaArchivio(db, errore)) {
-            AggiungiTipologia(db);
+            tipizzazione = AggiungiTipologia(db);
             AmpliaTipologie(db);
         }
+    }
+    // Said once: when the column is added, or once a run for an archive that cannot take it.
+    static bool dettoSolaLettura = false;
+    if (errore.isEmpty() && tipizzazione.fatta && !(tipizzazione.solaLettura && dettoSolaLettura)) {
+        dettoSolaLettura = dettoSolaLettura || tipizzazione.solaLettura;
+        ModuloTrevon::MsgBox(
+            QStringLiteral("L'archivio dei materiali:\n") + QDir::toNativeSeparators(PercorsoDatabase) +
+                QStringLiteral("\nnon indicava la Tipologia dei materiali (che ne dà il coefficiente \u03b3M).\n\n") +
+                QStringLiteral("Materiali tipizzati dalle parole della descrizione: %1.\n").arg(tipizzazione.tipizzati) +
+                QStringLiteral("Materiali lasciati senza Tipologia: %1 (la descrizione non nomina un solo tipo, o lo "
+                               "nega).\n\n")
+                    .arg(tipizzazione.senza) +
+                (tipizzazione.solaLettura
+                     ? QStringLiteral("L'archivio non può essere modificato: la Tipologia vale per questa sessione.")
+                     : QStringLiteral("Controllare o impostare la Tipologia nella Scheda di ciascun materiale.")),
+            ModuloTrevon::Pulsanti::OK, ModuloTrevon::Icona::Informazione, QStringLiteral("Archivio dei materiali"));
     }
     if (errore.isEmpty())
         return;

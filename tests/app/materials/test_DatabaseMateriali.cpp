@@ -3,6 +3,8 @@
 #include "materials/SchedaLegno.h"
 #include "materials/ArchivioProva.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -366,33 +368,63 @@ TEST_F(Interrogazioni, FailingQueryReturnsTheErrorTextAndLeavesTheRecordSetAlone
 
 // An archive of the time before the timber type was a column gets it on open, filled from the
 // words of each description where they name a type; no other value changes.
+// Types were picked from substrings ("Abete non lamellare" became glulam, "Legno lamellare
+// incollato (non massiccio)" solid timber). Whole words name a type; two types or a negation
+// leave the material untyped, and the program says once how many it typed.
 TEST_F(Provisioning, AnOlderArchiveGetsTheTimberTypeColumnWithItsDataUntouched)
 {
+    struct Caso { const char* descrizione; int tipo; };
+    const Caso casi[] = {
+        {"legno massiccio C24", 1},
+        {"Legno Lamellare GL24h", 2},
+        {"Quercia stagionata", 0},                               // no word names a type
+        {"Abete non lamellare", 0},                              // a negation
+        {"Legno lamellare incollato (non massiccio)", 0},        // two types and a negation
+        {"Massiccio e lamellare", 0},                            // two types
+        {"Lamellarex di prova", 0},                              // not a whole word
+        {"Pannello di FIBRE", 3},
+        {"Compensato marino", 4},
+        {"Pannelli CLT 5 strati", 5},
+    };
     ASSERT_TRUE(QDir().mkpath(dati));
     EseguiSuFile(archivio, QStringLiteral("CREATE TABLE Legno (Numero INTEGER PRIMARY KEY, Classe TEXT, Descrizione TEXT, "
                                           "Fmk REAL, Ft0k REAL, Ft90k REAL, Fc0k REAL, Fc90k REAL, Fvk REAL, E0mean REAL, "
                                           "E05 REAL, E90mean REAL, Gmean REAL, rok REAL)"));
-    EseguiSuFile(archivio, QStringLiteral("INSERT INTO Legno VALUES (1, 'C24', 'legno massiccio C24', 24, 14.5, 0.4, 21, "
-                                          "2.5, 4, 11000, 7400, 370, 690, 350), (2, 'GL24h', 'Legno Lamellare GL24h', 24, "
-                                          "19.2, 0.5, 24, 2.5, 3.5, 11500, 9600, 300, 650, 385), (3, 'X', 'Quercia "
-                                          "stagionata', 30, 18, 0.6, 23, 8, 3.9, 11000, 9200, 730, 690, 690)"));
+    int numero = 0;
+    for (const Caso& c : casi)
+        EseguiSuFile(archivio, QStringLiteral("INSERT INTO Legno VALUES (%1, 'X', '%2', 24, 14.5, 0.4, 21, 8, 4, 11000, "
+                                              "7400, 370, 690, 350)")
+                                   .arg(++numero)
+                                   .arg(QString::fromUtf8(c.descrizione)));
     const QString colonne = ColonneMateriale::Essenziali().join(QStringLiteral(" || '|' || "));
     const QVariantList prima = EseguiSuFile(archivio, QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM Legno"));
     {
-        AvvisiProva nessunAvviso;
+        AvvisiProva avvisi;
         DatabaseMateriali::InizializzaDatabaseMateriali();
+        ASSERT_EQ(avvisi.ricevuti.size(), 1u);
+        const QString t = avvisi.ricevuti[0].avviso.testo;
+        EXPECT_TRUE(t.contains(QStringLiteral("Materiali tipizzati dalle parole della descrizione: 5."))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Materiali lasciati senza Tipologia: 5 "))) << t.toStdString();
+        avvisi.ricevuti.clear();
+        // Once: the next opening has the column and says nothing.
+        DatabaseMateriali::ApriDatabaseMateriali();
+        EXPECT_TRUE(avvisi.ricevuti.empty());
     }
     ASSERT_FALSE(DatabaseMateriali::PercorsoDatabase.isEmpty());
     EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM Legno")), prima);
-    EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT ifnull(Tipologia, 0) FROM Legno ORDER BY Numero")),
-              QVariantList({1, 2, 0}));
-    MaterialeAsta m;
-    QString errore;
-    ASSERT_TRUE(DatabaseMateriali::LeggiMateriale(2, m, errore));
-    EXPECT_EQ(m.tipologia, 2);
-    ASSERT_TRUE(DatabaseMateriali::LeggiMateriale(3, m, errore));
-    EXPECT_EQ(m.tipologia, 0) << "no word names a type: none is guessed";
-    EXPECT_EQ(m.Valore(QStringLiteral("Fc90k")), 8.0f);
+    numero = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        ++numero;
+        EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT ifnull(Tipologia, 0) FROM Legno WHERE Numero = %1").arg(numero)),
+                  QVariantList({c.tipo}));
+        MaterialeAsta m;
+        QString errore;
+        ASSERT_TRUE(DatabaseMateriali::LeggiMateriale(numero, m, errore));
+        EXPECT_EQ(m.tipologia, c.tipo);
+        // An archive that cannot take the column types its materials by the same rule.
+        EXPECT_EQ(Tipologia::DaDescrizione(QString::fromUtf8(c.descrizione)), c.tipo);
+    }
 }
 
 // An archive whose type column stopped at 4 takes the CLT type (5) once opened, every value kept.
@@ -406,6 +438,12 @@ TEST_F(Provisioning, AnArchiveWithTypesUpToFourAcceptsCltOnceOpened)
     EseguiSuFile(archivio, QStringLiteral("INSERT INTO Legno VALUES (1, 'C24', 'Legno Massiccio C24', 24, 14.5, 0.4, 21, "
                                           "2.5, 4, 11000, 7400, 370, 690, 350, 1), (2, 'CL24h', 'Pannello X', 24, "
                                           "14, 0.4, 21, 2.5, 4, 11600, 9700, 370, 650, 350, NULL)"));
+    // What rebuilding the table used to drop or leave broken: a UNIQUE index, a trigger, a view.
+    EseguiSuFile(archivio, QStringLiteral("CREATE UNIQUE INDEX ClasseUnica ON Legno (Classe)"));
+    EseguiSuFile(archivio, QStringLiteral("CREATE TABLE Registro (Numero INTEGER)"));
+    EseguiSuFile(archivio, QStringLiteral("CREATE TRIGGER NuovoMateriale AFTER INSERT ON Legno BEGIN "
+                                          "INSERT INTO Registro VALUES (new.Numero); END"));
+    EseguiSuFile(archivio, QStringLiteral("CREATE VIEW Lamellari AS SELECT Numero, Classe FROM Legno WHERE Tipologia = 2"));
     const QString tutte = QStringLiteral("SELECT Numero || '|' || Classe || '|' || Descrizione || '|' || Fc0k || '|' || "
                                          "ifnull(Tipologia, 0) FROM Legno ORDER BY Numero");
     const QVariantList prima = EseguiSuFile(archivio, tutte);
@@ -422,6 +460,25 @@ TEST_F(Provisioning, AnArchiveWithTypesUpToFourAcceptsCltOnceOpened)
     EXPECT_EQ(m.tipologia, Tipologia::CLT);
     EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'Legno_%'")),
               QVariantList({0}));
+    EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT name FROM sqlite_master WHERE type <> 'table' ORDER BY name")),
+              QVariantList({QStringLiteral("ClasseUnica"), QStringLiteral("Lamellari"), QStringLiteral("NuovoMateriale")}));
+    EXPECT_TRUE(EseguiSuFile(archivio, QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Legno'"))
+                    .value(0).toString().contains(QStringLiteral("BETWEEN 1 AND 5")));
+    EseguiSuFile(archivio, QStringLiteral("INSERT INTO Legno (Numero, Classe, Tipologia) VALUES (3, 'GL28h', 2)"));
+    EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT Numero FROM Registro")), QVariantList({3})) << "the trigger";
+    EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT Classe FROM Lamellari")), QVariantList({QStringLiteral("GL28h")}))
+        << "the view";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("doppio"));
+        db.setDatabaseName(archivio);
+        ASSERT_TRUE(db.open());
+        QSqlQuery doppio(db);
+        EXPECT_FALSE(doppio.exec(QStringLiteral("INSERT INTO Legno (Numero, Classe) VALUES (4, 'GL28h')")))
+            << "the UNIQUE index";
+        doppio.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("doppio"));
 }
 
 // A damaged template is found before it is copied: no damaged archive is made from it.
