@@ -39,18 +39,15 @@ frmTipoVer::frmTipoVer(QWidget* parent) : QWidget(parent) {
     setWindowTitle("Trevon-SL");
     setFixedSize(BannerTrevon::Larghezza, BannerTrevon::Altezza + altezzaPannello);
 
-    const auto fotogrammi = BannerTrevon::Fotogrammi();
     for (int i = 0; i < BannerTrevon::NumeroFotogrammi; ++i) {
         PicBase_[i] = new QLabel(this);
         PicBase_[i]->setObjectName(QString("PicBase(%1)").arg(i + 1));
-        PicBase_[i]->setPixmap(fotogrammi[i]);
         PicBase_[i]->hide();
     }
 
     Picture1_ = new QLabel(this);
     Picture1_->setObjectName("Picture1");
     Picture1_->setGeometry(0, 0, BannerTrevon::Larghezza, BannerTrevon::Altezza);
-    Picture1_->setPixmap(PicBase_[0]->pixmap());   // until the first tick
     Picture1_->setCursor(Qt::PointingHandCursor);
     Picture1_->setToolTip("Informazioni su Trevon-SL");
     Picture1_->setMouseTracking(true);
@@ -85,7 +82,19 @@ frmTipoVer::frmTipoVer(QWidget* parent) : QWidget(parent) {
     Timer1_->start();
 }
 
+void frmTipoVer::caricaFotogrammi() {
+    if (fotogrammiCaricati_)
+        return;
+    fotogrammiCaricati_ = true;
+    for (int i = 0; i < BannerTrevon::NumeroFotogrammi; ++i)
+        PicBase_[i]->setPixmap(BannerTrevon::Fotogramma(i + 1));
+    if (contatore_ == 0)
+        Picture1_->setPixmap(PicBase_[0]->pixmap());   // until the first tick
+}
+
 void frmTipoVer::setVisible(bool visibile) {
+    if (visibile)
+        caricaFotogrammi();
     QWidget::setVisible(visibile);
     auto* cornice = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (cornice && cornice->isVisible() != visibile)
@@ -153,6 +162,7 @@ void frmTipoVer::Picture1_Click() {
 }
 
 void frmTipoVer::Timer1_Timer() {
+    caricaFotogrammi();
     contatore_ = contatore_ == BannerTrevon::NumeroFotogrammi ? 1 : contatore_ + 1;
     Picture1_->setPixmap(PicBase_[contatore_ - 1]->pixmap());
 }

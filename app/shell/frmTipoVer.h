@@ -39,6 +39,7 @@ private:
     void Label2_Click();
     void Picture1_Click();
     void evidenzia(QLabel* etichetta, const QColor& colore);
+    void caricaFotogrammi();   // the banner's frames, read once when the window is first shown
 
     QLabel* Picture1_;
     QWidget* Picture2_;
@@ -49,4 +50,5 @@ private:
     std::array<QLabel*, 15> PicBase_{};
     QTimer* Timer1_;
     std::int16_t contatore_ = 0;
+    bool fotogrammiCaricati_ = false;
 };

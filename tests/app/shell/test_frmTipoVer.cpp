@@ -1,5 +1,6 @@
 // Start window: hover colours of the label-buttons, banner frames, the two buttons, banner click.
 #include "shell/BannerTrevon.h"
+#include "DisegnoBanner.h"
 #include "comune/DocumentiTrevon.h"
 #include "shell/ModuloTrevon.h"
 #include "shell/frmTipoVer.h"
@@ -240,19 +241,28 @@ TEST_F(StartWindow, BannerClickOpensTheAboutPage) {
     EXPECT_TRUE(finestra.isVisible());
 }
 
-TEST(BannerFrames, FifteenDistinctFramesOfThreeHundredBySixty) {
+// The frames the program ships are the ones the drawing gives, fifteen distinct ones; the
+// start window reads them when it is first shown, not when it is made.
+TEST(BannerFrames, TheShippedFramesAreTheDrawnOnesAndLoadWhenFirstShown) {
     EXPECT_TRUE(BannerTrevon::Fotogramma(0).isNull());
     EXPECT_TRUE(BannerTrevon::Fotogramma(16).isNull());
     QList<QImage> immagini;
-    const auto insieme = BannerTrevon::Fotogrammi();   // the start window's frames, drawn at once
+    const auto disegnati = DisegnoBanner::Fotogrammi();
     for (int i = 1; i <= BannerTrevon::NumeroFotogrammi; ++i) {
-        const QImage im = BannerTrevon::Fotogramma(i).toImage();
+        const QImage im = BannerTrevon::Fotogramma(i).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(im.size(), QSize(300, 60)) << i;
-        EXPECT_EQ(insieme[i - 1].toImage(), im) << i;
+        EXPECT_EQ(disegnati[static_cast<std::size_t>(i - 1)].toImage().convertToFormat(QImage::Format_ARGB32), im) << i;
         for (int j = 0; j < immagini.size(); ++j)
             EXPECT_NE(im, immagini[j]) << "frames " << j + 1 << " and " << i;
         immagini.append(im);
     }
+    frmTipoVer finestra;
+    EXPECT_TRUE(finestra.findChild<QLabel*>(QStringLiteral("PicBase(1)"))->pixmap().isNull()) << "not read yet";
+    finestra.show();
+    EXPECT_EQ(finestra.findChild<QLabel*>(QStringLiteral("PicBase(15)"))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              immagini.back());
+    EXPECT_EQ(finestra.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              immagini.front());
 }
 
 }  // namespace
