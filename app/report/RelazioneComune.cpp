@@ -63,8 +63,11 @@ void CreaRelVerNodi(SuperficieRelazione& box, const clsNodo& nodo, const QString
     box.Lega(Legame::ConSeguente);
     if (dente && RelazioneEstesa(coefficienti)) {
         // The drawing sits on its own line between the title and the joint type.
-        box.Disegno(DisegnoDi(nodo));
+        const DisegnoNodo disegno = DisegnoDi(nodo);
+        box.Disegno(disegno);
         box.Accoda(LF);
+        if (const QString avviso = AvvisoDisegno(disegno); !avviso.isEmpty())
+            box.Accoda(QStringLiteral(" ") + avviso + LF);
     }
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);

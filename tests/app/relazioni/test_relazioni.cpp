@@ -613,7 +613,7 @@ TEST_F(RelazioniTest, TheCompleteNtc2018ReportIsACalculationRecord)
                              "α = 30,00° |N| = 20,00 kN", "ESITO: VERIFICATO (verifica determinante:",
                              "ESITO: NON VERIFICATO (verifica determinante: Saetta di",
                              // the drawings' dimensions, written as text
-                             "tv = 3,00 cm", "Lv = 20,00 cm", "La = 15,00 cm", "R = 30,00 kN", "N = 50,00 kN", "tv1 = 3,00 cm",
+                             "tv = 3,00 cm", "Lv = 20,00 cm", "La = 15,00 cm", "R = 30,00 kN", "N2 = 50,00 kN", "tv1 = 3,00 cm",
                              "Lv2 = 15,00 cm", "θ2 = 55,00°"})
         EXPECT_TRUE(nodi.contains(QString::fromUtf8(riga))) << riga;
     // Vectors: no raster image anywhere, yet the first joint's page shows the drawing's fills.
