@@ -5,7 +5,10 @@
 
 #include "report/DisegnoNodo.h"
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -172,4 +175,61 @@ TEST(DisegnoNodo, ABarPastTheMembersEndIsToldBesideTheDrawing)
     for (const auto& n : {NodiEsempio::CatenaPuntone(true), NodiEsempio::PuntoneSaetta(),
                           NodiEsempio::Monaco("Monaco Puntoni a Dente Semplice")})
         EXPECT_EQ(AvvisoDisegno(DisegnoDi(*n)), QString()) << n->TipoNodo;
+}
+
+namespace {
+
+// The points of the picture's n-th outline ("<path d="M x y L x y ... Z"").
+QPolygonF Contorno(const QString& svg, int n)
+{
+    static const QRegularExpression percorso(QStringLiteral("<path d=\"M ([^\"]*) Z\""));
+    auto it = percorso.globalMatch(svg);
+    for (int k = 0; it.hasNext(); ++k) {
+        const QRegularExpressionMatch m = it.next();
+        if (k != n)
+            continue;
+        QPolygonF q;
+        const QStringList v = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i + 1 < v.size(); i += 3)   // "x y L x y L ..."
+            q << QPointF(v[i].toDouble(), v[i + 1].toDouble());
+        return q;
+    }
+    return {};
+}
+
+double Lato(const QPointF& a, const QPointF& b, const QPointF& p)
+{
+    return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x());
+}
+
+}  // namespace
+
+// The editor's rafter–strut pictures mark θ where the verification takes it, between the lower
+// rafter and the strut (θ = 180° − α1 − α3): beyond the rafter's lower face and beyond the
+// strut's near edge, not in the angle between the strut and the upper rafter.
+TEST(DisegnoNodo, TheRafterStrutPicturesMarkThetaBetweenTheLowerRafterAndTheStrut)
+{
+    for (const char* nome : {"DisegnoPuntoneSaetta.svg", "DisegnoPuntoneSaettaArretrato.svg"}) {
+        SCOPED_TRACE(nome);
+        QFile file(QStringLiteral(TREVON_RISORSE "/") + QString::fromLatin1(nome));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch theta =
+            QRegularExpression(QStringLiteral("<text x=\"([0-9.]+)\" y=\"([0-9.]+)\"[^>]*>\u03b8</text>")).match(svg);
+        ASSERT_TRUE(theta.hasMatch());
+        const QPointF t(theta.captured(1).toDouble(), theta.captured(2).toDouble());
+        const QPolygonF puntone = Contorno(svg, 0);
+        const QPolygonF saetta = Contorno(svg, 1);
+        ASSERT_GE(puntone.size(), 4);
+        ASSERT_GE(saetta.size(), 4);
+        auto centro = [](const QPolygonF& q) {
+            QPointF c;
+            for (const QPointF& p : q)
+                c += p;
+            return c / q.size();
+        };
+        // The rafter's lower face below the joint, and the strut's near edge.
+        EXPECT_LT(Lato(puntone[0], puntone[1], t) * Lato(puntone[0], puntone[1], centro(puntone)), 0);
+        EXPECT_LT(Lato(saetta[2], saetta[3], t) * Lato(saetta[2], saetta[3], centro(saetta)), 0);
+    }
 }
