@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <QTransform>
 
 #include <algorithm>
@@ -95,6 +96,7 @@ struct Arco {
 struct Freccia {
     QPointF coda, punta;
     QString testo;
+    bool etichettaAlFianco = false;   // the label beside the shaft, not beyond the tail
 };
 
 // The drawing in world coordinates (mm, y upward).
@@ -117,9 +119,9 @@ struct Scena {
             include(q.a + q.scarto);
             include(q.b + q.scarto);
         }
-        // An arrow's label lies beyond its tail.
+        // An arrow's label lies beyond its tail, or beside it.
         for (const Freccia& f : frecce)
-            include(f.coda + 0.6 * (f.coda - f.punta));
+            include(f.etichettaAlFianco ? f.coda : f.coda + 0.6 * (f.coda - f.punta));
         return r;
     }
 };
@@ -170,9 +172,10 @@ void AggiungiDente(Scena& s, const DisegnoNodo::Dente& dente, bool arretrato, co
                        Unita(t.map(i.R + i.d) - t.map(i.R)), simboloAngolo + QStringLiteral(" = ") + Gradi(dente.gamma)});
     // The thrust along the bar's axis, toward the joint.
     const QPointF asse = i.piede + 0.5 * h * i.n;
+    // Named N and the bar's number, as the editor's tabs and pictures name it.
     if (dente.N > 0)
         s.frecce.push_back({t.map(asse + (i.l1 + 1.6 * h) * i.d), t.map(asse + (i.l1 + 0.3 * h) * i.d),
-                            QStringLiteral("N") + dente.pedice + QStringLiteral(" = ") + Kn(dente.N)});
+                            QStringLiteral("N%1 = ").arg(dente.asta) + Kn(dente.N)});
 }
 
 QPolygonF Rettangolo(double x0, double y0, double x1, double y1)
@@ -198,11 +201,14 @@ Scena CatenaPuntone(const DisegnoNodo& d)
         const double x1 = centro + d.appoggio / 2.0;
         const double sotto = -hn - 0.3 * hn;
         s.poligoni.push_back({Rettangolo(x0, -hn, x1, sotto), kAppoggio});
-        s.quote.push_back({QPointF(x0, sotto), QPointF(x1, sotto), QPointF(0, -0.3 * hn),
+        // The reaction pushes up on the plate's middle; the bearing length is measured below
+        // the arrow's tail.
+        const double coda = sotto - 0.8 * hn;
+        s.quote.push_back({QPointF(x0, sotto), QPointF(x1, sotto), QPointF(0, coda - 0.25 * hn - sotto),
                            QStringLiteral("La = ") + Cm(d.appoggio), QPointF()});
         if (d.reazione != 0)
-            s.frecce.push_back({QPointF(x1 + 0.45 * hn, sotto - 0.5 * hn), QPointF(x1 + 0.45 * hn, -hn),
-                                QStringLiteral("R = ") + Kn(std::fabs(d.reazione))});
+            s.frecce.push_back({QPointF(centro, coda), QPointF(centro, sotto),
+                                QStringLiteral("R = ") + Kn(std::fabs(d.reazione)), true});
     }
     AggiungiDente(s, dente, d.arretrato, QTransform(), QStringLiteral("\u03b1"));
     return s;
@@ -276,41 +282,64 @@ constexpr double kLarghezza = 120.0;   // mm on paper
 
 bool Finito(double v) { return std::isfinite(v); }
 
-void Punta(QPainter& p, const QPointF& punta, const QPointF& verso, double lunghezza)
+QPolygonF Punta(const QPointF& punta, const QPointF& verso, double lunghezza)
 {
     const QPointF u = Unita(verso);
     const QPointF n(-u.y(), u.x());
-    QPainterPath path;
-    path.moveTo(punta);
-    path.lineTo(punta - lunghezza * u + 0.35 * lunghezza * n);
-    path.lineTo(punta - lunghezza * u - 0.35 * lunghezza * n);
-    path.closeSubpath();
-    p.fillPath(path, Qt::black);
+    return QPolygonF({punta, punta - lunghezza * u + 0.35 * lunghezza * n, punta - lunghezza * u - 0.35 * lunghezza * n});
 }
 
-// A label beside a point, pushed away from it along a direction, and further along it while
-// it would overlap a label already written (posati).
-void Etichetta(QPainter& p, const QPointF& presso, const QPointF& verso, const QString& testo,
-               std::vector<QRectF>& posati)
+bool Attraversa(const QRectF& r, const QLineF& l)
 {
-    const QFontMetricsF m(p.font(), p.device());
+    if (r.contains(l.p1()) || r.contains(l.p2()))
+        return true;
+    const QLineF lati[4] = {{r.topLeft(), r.topRight()}, {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()}, {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF& lato : lati)
+        if (l.intersects(lato, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// Places a label near a point, away from it along a direction: the nearest place, turning
+// from that direction as little as it can, where the label lies inside the area and meets no
+// line and no label already placed; the first place when there is none.
+QRectF Posa(const QFontMetricsF& m, const QRectF& area, const QPointF& presso, const QPointF& verso, const QString& testo,
+            const std::vector<QLineF>& ostacoli, const std::vector<ImpiantoDisegno::Testo>& posati)
+{
     const QRectF r = m.boundingRect(testo);
-    const QPointF u = Unita(verso);
+    const QPointF u0 = Unita(verso);
     const double gap = m.height() * 0.3;
-    // The box's centre sits far enough along u that the box clears the point.
-    const double estensione = std::fabs(u.x()) * r.width() / 2 + std::fabs(u.y()) * r.height() / 2;
-    QPointF centro = presso + (estensione + gap) * u;
     auto riquadro = [&r](const QPointF& c) {
         return QRectF(c.x() - r.width() / 2 - 1, c.y() - r.height() / 2, r.width() + 2, r.height());
     };
-    for (int passo = 0; passo < 60; ++passo) {
-        const QRectF q = riquadro(centro);
-        if (std::none_of(posati.begin(), posati.end(), [&q](const QRectF& altro) { return altro.intersects(q); }))
-            break;
-        centro += gap * u;
+    // A little air between a label and the lines around it.
+    const double aria = 0.25 * m.height();
+    auto libero = [&](const QRectF& riquadro) {
+        const QRectF q = riquadro.adjusted(-aria, -aria, aria, aria);
+        return area.contains(riquadro) &&
+               std::none_of(posati.begin(), posati.end(), [&q](const ImpiantoDisegno::Testo& t) { return t.riquadro.intersects(q); }) &&
+               std::none_of(ostacoli.begin(), ostacoli.end(), [&q](const QLineF& l) { return Attraversa(q, l); });
+    };
+    auto centro = [&](const QPointF& u, int passo) {
+        // Far enough along u that the box clears the point, then a step further each time.
+        const double estensione = std::fabs(u.x()) * r.width() / 2 + std::fabs(u.y()) * r.height() / 2;
+        return presso + (estensione + gap * (1 + passo)) * u;
+    };
+    for (int passo = 0; passo < 30; ++passo) {
+        for (int k = 0; k <= 12; ++k) {
+            const double gradi = (k + 1) / 2 * 15.0 * (k % 2 == 0 ? 1.0 : -1.0);
+            const double a = Rad(gradi);
+            const QPointF u(u0.x() * std::cos(a) - u0.y() * std::sin(a), u0.x() * std::sin(a) + u0.y() * std::cos(a));
+            const QRectF q = riquadro(centro(u, passo));
+            if (libero(q))
+                return q;
+        }
     }
-    posati.push_back(riquadro(centro));
-    p.drawText(riquadro(centro), Qt::AlignCenter, testo);
+    QRectF q = riquadro(centro(u0, 0));
+    q.moveLeft(std::clamp(q.left(), area.left(), std::max(area.left(), area.right() - q.width())));
+    q.moveTop(std::clamp(q.top(), area.top(), std::max(area.top(), area.bottom() - q.height())));
+    return q;
 }
 
 }  // namespace
@@ -345,6 +374,7 @@ DisegnoNodo DisegnoDi(const clsNodo& nodo)
         t.h = profondita(k);
         t.N = std::fabs(static_cast<double>(asta(k).SforzoAssiale));
         t.pedice = pedice;
+        t.asta = k;
         return t;
     };
     d.hIntagliata = profondita(tipo->astaIntagliata);
@@ -373,6 +403,28 @@ DisegnoNodo DisegnoDi(const clsNodo& nodo)
     return d;
 }
 
+QString AvvisoDisegno(const DisegnoNodo& d)
+{
+    if (!d.Valido())
+        return {};
+    const bool catena = d.forma == DisegnoNodo::Forma::CatenaPuntone;
+    if (!catena && d.forma != DisegnoNodo::Forma::MonacoPuntoni && d.forma != DisegnoNodo::Forma::MonacoSaette)
+        return {};
+    QStringList avvisi;
+    for (const DisegnoNodo::Dente& dente : d.denti) {
+        // The bar reaches back from the notch to its near edge's foot; a heel shorter than
+        // that leaves the bar past the notched member's end.
+        const double serve = -Costruisci(dente, d.arretrato).piede.x();
+        if (dente.lv <= 0 || serve <= dente.lv + 1e-6)
+            continue;
+        const QString lv = QStringLiteral("Lv") + dente.pedice + QStringLiteral(" = ") + Cm(dente.lv);
+        avvisi << (catena ? QStringLiteral("il Puntone sporge oltre l'estremità della Catena")
+                          : QStringLiteral("l'Asta N.%1 sporge oltre l'estremità del Monaco").arg(dente.asta)) +
+                      QStringLiteral(": il tallone %1 è più corto dei %2 che l'altezza dell'asta richiede").arg(lv, Cm(serve));
+    }
+    return avvisi.isEmpty() ? QString() : QStringLiteral("Nota al disegno: ") + avvisi.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
 QSizeF DimensioneDisegno(const DisegnoNodo& d)
 {
     if (!d.Valido())
@@ -382,14 +434,22 @@ QSizeF DimensioneDisegno(const DisegnoNodo& d)
     return QSizeF(kLarghezza, std::clamp(altezza, 55.0, 90.0));
 }
 
-void Disegna(QPainter& p, const QRectF& area, const DisegnoNodo& d)
+static QFont FontDisegno(double unitaMm)
 {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(2.4 * unitaMm))));
+    return font;
+}
+
+ImpiantoDisegno Impianta(const QRectF& area, const DisegnoNodo& d, QPaintDevice* dispositivo)
+{
+    ImpiantoDisegno imp;
     if (!d.Valido() || area.width() <= 0 || area.height() <= 0)
-        return;
+        return imp;
     const Scena s = ScenaDi(d);
     const QRectF limiti = s.Limiti();
     if (!(limiti.width() > 0) || !(limiti.height() > 0))
-        return;
+        return imp;
 
     const double unitaMm = area.width() / kLarghezza;    // device units per mm of paper
     // Room around the drawing for the labels.
@@ -402,75 +462,117 @@ void Disegna(QPainter& p, const QRectF& area, const DisegnoNodo& d)
     };
     auto verso = [&](const QPointF& w) { return QPointF(w.x(), -w.y()); };   // a world direction on the page
 
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(2.4 * unitaMm))));
-    p.setFont(font);
-    QPen tratto(Qt::black);
-    tratto.setWidthF(0.25 * unitaMm);
-    QPen sottile(Qt::black);
-    sottile.setWidthF(0.15 * unitaMm);
+    imp.font = FontDisegno(unitaMm);
+    imp.tratto = 0.25 * unitaMm;
+    imp.sottile = 0.15 * unitaMm;
+    imp.forza = 0.35 * unitaMm;
+    const QFontMetricsF metrica(imp.font, dispositivo);
 
+    // The lines first, every one of them: the labels then keep clear of them all.
+    std::vector<QLineF> ostacoli;
     for (const Poligono& poligono : s.poligoni) {
         QPolygonF q;
         for (const QPointF& w : poligono.punti)
             q << m(w);
-        p.setPen(tratto);
-        p.setBrush(poligono.colore);
-        p.drawPolygon(q);
+        imp.poligoni.push_back({q, poligono.colore});
+        for (int k = 0; k < q.size(); ++k)
+            ostacoli.emplace_back(q[k], q[(k + 1) % q.size()]);
     }
-    p.setBrush(Qt::NoBrush);
     const double punta = 1.6 * unitaMm;
-    std::vector<QRectF> posati;
+    struct DaPosare {
+        QPointF presso, verso;
+        QString testo;
+    };
+    std::vector<DaPosare> etichette;
     for (const Quota& q : s.quote) {
         const QPointF a = m(q.a), b = m(q.b);
         const QPointF la = m(q.a + q.scarto), lb = m(q.b + q.scarto);
-        p.setPen(sottile);
         if (q.scarto != QPointF(0, 0)) {
-            p.drawLine(a, la);
-            p.drawLine(b, lb);
+            imp.linee.emplace_back(a, la);
+            imp.linee.emplace_back(b, lb);
         }
-        p.drawLine(la, lb);
-        Punta(p, la, la - lb, punta);
-        Punta(p, lb, lb - la, punta);
-        p.setPen(Qt::black);
+        imp.linee.emplace_back(la, lb);
+        imp.punte.push_back(Punta(la, la - lb, punta));
+        imp.punte.push_back(Punta(lb, lb - la, punta));
         const QPointF lungo = Unita(lb - la);
         QPointF fuori = !q.lato.isNull()             ? Unita(verso(q.lato))
                         : q.scarto != QPointF(0, 0) ? Unita(verso(q.scarto))
                                                     : QPointF(-lungo.y(), lungo.x());
         if (fuori == QPointF(0, 0))
             fuori = QPointF(0, -1);
-        Etichetta(p, (la + lb) / 2, fuori, q.testo, posati);
+        etichette.push_back({(la + lb) / 2, fuori, q.testo});
     }
     for (const Arco& a : s.archi) {
         const QPointF centroArco = m(a.centro);
         const double r = a.raggio * scala;
-        // Qt's arc angles turn counter-clockwise as seen, as world angles do (y upward).
-        const double inizio = std::atan2(a.da.y(), a.da.x()) * 180.0 / kPi;
-        const double fine = std::atan2(a.a.y(), a.a.x()) * 180.0 / kPi;
-        double ampiezza = fine - inizio;
-        while (ampiezza > 180.0)
-            ampiezza -= 360.0;
-        while (ampiezza < -180.0)
-            ampiezza += 360.0;
-        p.setPen(sottile);
-        p.drawArc(QRectF(centroArco.x() - r, centroArco.y() - r, 2 * r, 2 * r), static_cast<int>(std::lround(inizio * 16)),
-                  static_cast<int>(std::lround(ampiezza * 16)));
-        const double meta = Rad(inizio + ampiezza / 2);
+        // Angles as seen turn counter-clockwise, as world angles do (y upward).
+        const double inizio = std::atan2(a.da.y(), a.da.x());
+        double ampiezza = std::atan2(a.a.y(), a.a.x()) - inizio;
+        while (ampiezza > kPi)
+            ampiezza -= 2 * kPi;
+        while (ampiezza < -kPi)
+            ampiezza += 2 * kPi;
+        auto punto = [&](double t) { return centroArco + r * QPointF(std::cos(t), -std::sin(t)); };
+        constexpr int tratti = 24;
+        for (int k = 0; k < tratti; ++k)
+            imp.linee.emplace_back(punto(inizio + ampiezza * k / tratti), punto(inizio + ampiezza * (k + 1) / tratti));
+        const double meta = inizio + ampiezza / 2;
         const QPointF dir(std::cos(meta), -std::sin(meta));
-        p.setPen(Qt::black);
-        Etichetta(p, centroArco + r * dir, dir, a.testo, posati);
+        etichette.push_back({centroArco + r * dir, dir, a.testo});
     }
     for (const Freccia& f : s.frecce) {
         const QPointF coda = m(f.coda), testa = m(f.punta);
-        QPen forza(Qt::black);
-        forza.setWidthF(0.35 * unitaMm);
-        p.setPen(forza);
-        p.drawLine(coda, testa);
-        Punta(p, testa, testa - coda, 2.2 * punta);
-        p.setPen(Qt::black);
-        Etichetta(p, coda, coda - testa, f.testo, posati);
+        imp.forze.emplace_back(coda, testa);
+        imp.punte.push_back(Punta(testa, testa - coda, 2.2 * punta));
+        const QPointF lungo = Unita(testa - coda);
+        if (f.etichettaAlFianco)
+            etichette.push_back({(coda + testa) / 2, QPointF(-lungo.y(), lungo.x()), f.testo});
+        else
+            etichette.push_back({coda, coda - testa, f.testo});
     }
+    ostacoli.insert(ostacoli.end(), imp.linee.begin(), imp.linee.end());
+    ostacoli.insert(ostacoli.end(), imp.forze.begin(), imp.forze.end());
+    for (const QPolygonF& q : imp.punte)
+        for (int k = 0; k < q.size(); ++k)
+            ostacoli.emplace_back(q[k], q[(k + 1) % q.size()]);
+    for (const DaPosare& e : etichette)
+        imp.testi.push_back({Posa(metrica, area, e.presso, e.verso, e.testo, ostacoli, imp.testi), e.testo});
+    return imp;
+}
+
+void Disegna(QPainter& p, const QRectF& area, const DisegnoNodo& d)
+{
+    const ImpiantoDisegno imp = Impianta(area, d, p.device());
+    if (imp.testi.empty() && imp.poligoni.empty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(imp.font);
+    QPen tratto(Qt::black);
+    tratto.setWidthF(imp.tratto);
+    QPen sottile(Qt::black);
+    sottile.setWidthF(imp.sottile);
+    QPen forza(Qt::black);
+    forza.setWidthF(imp.forza);
+    p.setPen(tratto);
+    for (const ImpiantoDisegno::Poligono& q : imp.poligoni) {
+        p.setBrush(q.colore);
+        p.drawPolygon(q.punti);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(sottile);
+    for (const QLineF& l : imp.linee)
+        p.drawLine(l);
+    p.setPen(forza);
+    for (const QLineF& l : imp.forze)
+        p.drawLine(l);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const QPolygonF& q : imp.punte)
+        p.drawPolygon(q);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::black);
+    for (const ImpiantoDisegno::Testo& t : imp.testi)
+        p.drawText(t.riquadro, Qt::AlignCenter, t.testo);
     p.restore();
 }

@@ -57,12 +57,12 @@ struct Cornice {
     QRectF corpo;
     qreal alto = 0;    // header height
     qreal basso = 0;   // footer height
-    bool progetto = false;   // the header has the project's line
+    int righeProgetto = 0;   // rows of the project's data under the two fixed ones
 };
 
-// The header's third line, when the project's data are given: project and place on the left,
-// client and designer on the right.
-std::pair<QString, QString> RigaProgetto(const DatiProgetto& d)
+// The project's fields as the header names them: project and place on the left, client and
+// designer on the right.
+std::pair<QStringList, QStringList> CampiProgetto(const DatiProgetto& d)
 {
     QStringList sinistra, destra;
     if (!d.progetto.isEmpty())
@@ -73,22 +73,46 @@ std::pair<QString, QString> RigaProgetto(const DatiProgetto& d)
         destra << QStringLiteral("Committente: ") + d.committente;
     if (!d.progettista.isEmpty())
         destra << QStringLiteral("Progettista: ") + d.progettista;
-    const QString separatore = QStringLiteral("  \u2013  ");
-    return {sinistra.join(separatore), destra.join(separatore)};
+    return {sinistra, destra};
 }
 
-bool ConProgetto(const DatiProgetto& d)
+// The header's project rows, each a left and a right text: both halves side by side when they
+// fit on one row, else each half on its own row, and a half too long for a row one field a
+// row. Only a field wider than a whole row is elided.
+std::vector<std::pair<QString, QString>> RigheProgetto(const DatiProgetto& d, const QFontMetricsF& m, qreal larghezza)
 {
-    const auto [sinistra, destra] = RigaProgetto(d);
-    return !sinistra.isEmpty() || !destra.isEmpty();
+    const QString separatore = QStringLiteral("  \u2013  ");
+    const auto [sinistra, destra] = CampiProgetto(d);
+    const QString s = sinistra.join(separatore);
+    const QString r = destra.join(separatore);
+    const qreal spazio = 2 * m.height();
+    std::vector<std::pair<QString, QString>> righe;
+    if (s.isEmpty() && r.isEmpty())
+        return righe;
+    if (m.horizontalAdvance(s) + spazio + m.horizontalAdvance(r) <= larghezza) {
+        righe.emplace_back(s, r);
+        return righe;
+    }
+    auto mezza = [&](const QStringList& campi, const QString& unita, bool aDestra) {
+        const QStringList parti = m.horizontalAdvance(unita) <= larghezza ? QStringList{unita} : campi;
+        for (const QString& parte : parti) {
+            const QString t = m.elidedText(parte, Qt::ElideRight, larghezza);
+            righe.push_back(aDestra ? std::pair{QString(), t} : std::pair{t, QString()});
+        }
+    };
+    if (!s.isEmpty())
+        mezza(sinistra, s, false);
+    if (!r.isEmpty())
+        mezza(destra, r, true);
+    return righe;
 }
 
-Cornice Misura(QPainter& p, const QRectF& area, bool progetto)
+Cornice Misura(QPainter& p, const QRectF& area, int righeProgetto)
 {
     const qreal riga = QFontMetricsF(FontPagina(true), p.device()).lineSpacing();
     Cornice c;
-    c.progetto = progetto;
-    c.alto = riga * (progetto ? 3 : 2) + riga * 0.9;
+    c.righeProgetto = righeProgetto;
+    c.alto = riga * (2 + righeProgetto) + riga * 0.9;
     c.basso = riga * 1.8;
     c.corpo = area.adjusted(0, c.alto, 0, -c.basso);
     return c;
@@ -108,20 +132,16 @@ void DisegnaCornice(QPainter& p, const QRectF& area, const Cornice& c, const Sez
     p.drawText(r1, Qt::AlignRight | Qt::AlignVCenter, data.toString(QStringLiteral("dd/MM/yyyy")));
     p.drawText(r2, Qt::AlignLeft | Qt::AlignVCenter, TitoloSezione(s));
     p.drawText(r2, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Relazione di Verifica"));
-    const bool progetto = c.progetto;
-    if (progetto) {
-        // Each half keeps to its side: a long field is elided, never overprinted.
-        const auto [sinistra, destra] = RigaProgetto(s.progetto);
-        const QRectF r3(area.left(), area.top() + 2 * riga, area.width(), riga);
-        const QFontMetricsF m(FontPagina(false), p.device());
-        const qreal meta = area.width() / 2 - riga;
-        p.drawText(r3, Qt::AlignLeft | Qt::AlignVCenter, m.elidedText(sinistra, Qt::ElideRight, meta));
-        p.drawText(r3, Qt::AlignRight | Qt::AlignVCenter, m.elidedText(destra, Qt::ElideRight, meta));
+    const auto progetto = RigheProgetto(s.progetto, QFontMetricsF(FontPagina(false), p.device()), area.width());
+    for (std::size_t i = 0; i < progetto.size() && static_cast<int>(i) < c.righeProgetto; ++i) {
+        const QRectF r(area.left(), area.top() + (2 + static_cast<qreal>(i)) * riga, area.width(), riga);
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, progetto[i].first);
+        p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, progetto[i].second);
     }
     QPen tratto(Qt::black);
     tratto.setWidthF(riga / 20);
     p.setPen(tratto);
-    const qreal yAlto = area.top() + riga * (progetto ? 3 : 2) + riga * 0.25;
+    const qreal yAlto = area.top() + riga * (2 + c.righeProgetto) + riga * 0.25;
     p.drawLine(QPointF(area.left(), yAlto), QPointF(area.right(), yAlto));
     const qreal yBasso = area.bottom() - c.basso + riga * 0.5;
     p.drawLine(QPointF(area.left(), yBasso), QPointF(area.right(), yBasso));
@@ -157,34 +177,103 @@ void Prepara(QTextDocument& doc, QPagedPaintDevice& dispositivo, qreal larghezza
     }
 }
 
-// Where each page of the document begins and ends: a page holds the whole lines that fit,
-// and the next page begins at the first line that did not.
+}  // namespace
+
 std::vector<std::pair<qreal, qreal>> Pagine(const QTextDocument& doc, qreal altezza)
 {
-    std::vector<std::pair<qreal, qreal>> righe;   // top and bottom of every line
+    using Legame = SuperficieRelazione::Legame;
+    struct Riga {
+        qreal alto, basso;
+        bool vuota;
+        bool legataAllaSeguente;   // no page ends after it
+    };
+    std::vector<Riga> righe;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextLayout* layout = b.layout();
         const qreal y = doc.documentLayout()->blockBoundingRect(b).top();
+        const bool vuota = b.text().trimmed().isEmpty();
+        const Legame legame = SuperficieQTextEdit::LegameDi(b);
+        if (legame == Legame::ConPrecedente) {
+            // Back to the last line with text: the blank lines between go with it.
+            for (auto r = righe.rbegin(); r != righe.rend(); ++r) {
+                r->legataAllaSeguente = true;
+                if (!r->vuota)
+                    break;
+            }
+        }
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine riga = layout->lineAt(i);
-            righe.emplace_back(y + riga.y(), y + riga.y() + riga.height());
+            // A paragraph's own lines go together as well.
+            righe.push_back({y + riga.y(), y + riga.y() + riga.height(), vuota,
+                             i + 1 < layout->lineCount() || legame == Legame::ConSeguente});
         }
     }
+    if (!righe.empty())
+        righe.back().legataAllaSeguente = false;
+
+    // The groups no page may cut: the lines from one free line's next to the next free line.
+    struct Gruppo {
+        std::size_t primo, ultimo;
+        bool vuoto;
+    };
+    std::vector<Gruppo> gruppi;
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        if (i == 0 || !righe[i - 1].legataAllaSeguente)
+            gruppi.push_back({i, i, righe[i].vuota});
+        gruppi.back().ultimo = i;
+        gruppi.back().vuoto = gruppi.back().vuoto && righe[i].vuota;
+    }
+
     std::vector<std::pair<qreal, qreal>> pagine;
     qreal inizio = 0;
     qreal fine = 0;
-    for (const auto& [alto, basso] : righe) {
-        if (basso - inizio > altezza && fine > inizio) {
-            pagine.emplace_back(inizio, fine);
-            inizio = alto;
+    bool vuota = true;   // the page holds no line yet
+    auto chiudi = [&](qreal prossimo) {
+        pagine.emplace_back(inizio, fine);
+        inizio = prossimo;
+        fine = prossimo;
+        vuota = true;
+    };
+    for (const Gruppo& g : gruppi) {
+        const qreal alto = righe[g.primo].alto;
+        const qreal basso = righe[g.ultimo].basso;
+        if (vuota && g.vuoto && !pagine.empty()) {
+            // Blank lines do not open a page that follows another.
+            inizio = fine = basso;
+            continue;
         }
-        fine = basso;
+        if (g.vuoto && basso - inizio > altezza) {
+            // Nor do they end one they do not fit on.
+            chiudi(basso);
+            continue;
+        }
+        if (basso - inizio <= altezza || (vuota && basso - alto <= altezza)) {
+            if (vuota)
+                inizio = std::min(inizio, alto);
+            fine = basso;
+            vuota = false;
+            continue;
+        }
+        if (basso - alto <= altezza) {
+            // The group goes whole to the next page.
+            chiudi(alto);
+            fine = basso;
+            vuota = false;
+            continue;
+        }
+        // Taller than a page: cut between its lines, filling each page.
+        for (std::size_t i = g.primo; i <= g.ultimo; ++i) {
+            if (righe[i].basso - inizio > altezza && !vuota)
+                chiudi(righe[i].alto);
+            fine = righe[i].basso;
+            vuota = false;
+        }
     }
-    pagine.emplace_back(inizio, std::max(fine, inizio));
+    if (!vuota || pagine.empty())
+        pagine.emplace_back(inizio, std::max(fine, inizio));
     return pagine;
 }
 
-}  // namespace
 
 void ImpostaPagina(QPagedPaintDevice& dispositivo)
 {
@@ -202,9 +291,12 @@ int Impagina(QPagedPaintDevice& dispositivo, const std::vector<SezioneRelazione>
     if (!p.begin(&dispositivo))
         return -1;
     const QRectF area(0, 0, dispositivo.width(), dispositivo.height());
-    const bool progetto = std::any_of(sezioni.begin(), sezioni.end(),
-                                      [](const SezioneRelazione& s) { return ConProgetto(s.progetto); });
-    const Cornice c = Misura(p, area, progetto);
+    // Every page's header as high as the tallest one needs.
+    int righeProgetto = 0;
+    const QFontMetricsF metrica(FontPagina(false), p.device());
+    for (const SezioneRelazione& s : sezioni)
+        righeProgetto = std::max(righeProgetto, static_cast<int>(RigheProgetto(s.progetto, metrica, area.width()).size()));
+    const Cornice c = Misura(p, area, righeProgetto);
 
     // Every section laid out first: the footer names the total.
     std::vector<std::unique_ptr<QTextDocument>> documenti;

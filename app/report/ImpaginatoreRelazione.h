@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 #include <vector>
 
 class QPagedPaintDevice;
 class QPrinter;
+class QTextDocument;
 
 // Report sections on paper or in PDF: each section starts on a new page; every page has a
 // header (program, joint number and type, date) and its number in the footer. The report's
@@ -25,6 +27,12 @@ using AvanzamentoPagine = std::function<bool(int fatti, int totale)>;
 constexpr int Annullata = -2;
 int Impagina(QPagedPaintDevice& dispositivo, const std::vector<SezioneRelazione>& sezioni,
              const QDate& data = QDate::currentDate(), const AvanzamentoPagine& avanzamento = {});
+
+// Where each page of a document laid out in one long page begins and ends (top and bottom of
+// its lines), for pages altezza high. A page holds whole lines; lines bound by their Legame
+// (SuperficieRelazione::Legame) go to the next page together unless they are taller than a
+// page; blank lines neither open nor end a page after the first.
+std::vector<std::pair<qreal, qreal>> Pagine(const QTextDocument& doc, qreal altezza);
 
 // Page size and margins of a report page (A4 portrait).
 void ImpostaPagina(QPagedPaintDevice& dispositivo);

@@ -22,12 +22,15 @@ const QString kTitolo = QStringLiteral("Times New Roman");
 const QString kSymbol = QStringLiteral("Symbol");
 const QString LF = QStringLiteral("\n");
 
+using Legame = SuperficieRelazione::Legame;
+
 void Corpo(SuperficieRelazione& box)
 {
     box.NomeFont(kCorpo);
     box.DimensioneFont(8);
     box.Grassetto(false);
     box.Sottolineato(false);
+    box.Lega(Legame::Libera);
 }
 
 // Clears the surface and writes the title. Every attribute is set: a composition that stopped
@@ -41,6 +44,7 @@ void Titolo(SuperficieRelazione& box, const QString& numeroNodo, Normativa norma
     box.DimensioneFont(12);
     box.Grassetto(true);
     box.Sottolineato(false);
+    box.Lega(Legame::ConSeguente);   // the title stays with what follows it
     box.Accoda(QStringLiteral(" VERIFICA NODO N.") + numeroNodo +
                (normativa == Normativa::NTC2018 ? QStringLiteral("   (") + Normative::Titolo(normativa) + QLatin1Char(')')
                                                 : QString()) +
@@ -55,13 +59,20 @@ void CreaRelVerNodi(SuperficieRelazione& box, const clsNodo& nodo, const QString
     Corpo(box);
     const QString tipo = QString::fromStdString(nodo.TipoNodo);
     const bool dente = TipoDenteSemplice(tipo);
+    // Title, drawing, type and the geometry after them open the report on one page.
+    box.Lega(Legame::ConSeguente);
     if (dente && RelazioneEstesa(coefficienti)) {
         // The drawing sits on its own line between the title and the joint type.
-        box.Disegno(DisegnoDi(nodo));
+        const DisegnoNodo disegno = DisegnoDi(nodo);
+        box.Disegno(disegno);
         box.Accoda(LF);
+        if (const QString avviso = AvvisoDisegno(disegno); !avviso.isEmpty())
+            box.Accoda(QStringLiteral(" ") + avviso + LF);
     }
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);
+    if (!dente)
+        box.Lega(Legame::Libera);
     box.Accoda(QStringLiteral("Tipologia Nodo:          ") + tipo + LF);
     box.Sottolineato(false);
 
@@ -85,6 +96,7 @@ void CreaRelValNorm(SuperficieRelazione& box, const clsNodo& nodo,
                     const FonteCoefficienti& coefficienti)
 {
     Corpo(box);
+    box.Lega(Legame::ConSeguente);   // the section on one page
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);
     box.Accoda(QStringLiteral("Coefficienti Normativi:") + LF);
@@ -131,6 +143,7 @@ void CreaRelValNorm(SuperficieRelazione& box, const clsNodo& nodo,
     }
     if (RelazioneEstesa(coefficienti))
         box.Accoda(QStringLiteral(" fd = kmod\u00b7fk/\u03b3M  (NTC 2018, formula 4.4.1)") + LF);
+    box.Lega(Legame::Libera);
     box.Accoda(LF);
 }
 
@@ -142,12 +155,22 @@ void CreaRelParamAste(SuperficieRelazione& box, const clsNodo& nodo, bool ingres
     const QString spazio = QStringLiteral("N/mmq     ");
 
     Corpo(box);
+    box.Lega(Legame::ConSeguente);   // the heading with the first bar, each bar on one page
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);
     box.Accoda(QStringLiteral("Aste Collegate:") + LF);
     box.Sottolineato(false);
     for (int i = 1; i <= nodo.Asta->Count(); ++i) {
         const auto asta = nodo.Asta->Item(i);
+        QStringList dati;
+        if (ingressi && tipoNodo != nullptr) {
+            // The record keeps the magnitude of the axial force: the verifications use it.
+            if (tipoNodo->ChiedeAngolo(i))
+                dati << QStringLiteral("\u03b1 = ") + Fixed2(asta->Angolo) + QStringLiteral("\u00b0");
+            if (tipoNodo->ChiedeSforzo(i))
+                dati << QStringLiteral("|N| = ") + Fixed2(asta->SforzoAssiale) + QStringLiteral(" kN");
+        }
+        box.Lega(Legame::ConSeguente);
         box.Accoda(QStringLiteral(" Asta N.") + Right2(i) + QStringLiteral("  B=") +
                    Fixed2(asta->Base) + QStringLiteral("cm. x H=") + Fixed2(asta->Altezza) +
                    QStringLiteral("cm.") + LF);
@@ -159,18 +182,14 @@ void CreaRelParamAste(SuperficieRelazione& box, const clsNodo& nodo, bool ingres
         box.Accoda(rientro + QStringLiteral("fc90k=") + Right5(asta->Res_Fc90k) + spazio);
         box.Accoda(QStringLiteral("fc90d=") + Right5(asta->Res_Fc90d) + unita + LF);
         box.Accoda(rientro + QStringLiteral("fvk  =") + Right5(asta->Res_Fvk) + spazio);
+        if (dati.isEmpty())
+            box.Lega(Legame::Libera);
         box.Accoda(QStringLiteral("fvd  =") + Right5(asta->Res_Fvd) + unita + LF);
-        if (ingressi && tipoNodo != nullptr) {
-            // The record keeps the magnitude of the axial force: the verifications use it.
-            QStringList dati;
-            if (tipoNodo->ChiedeAngolo(i))
-                dati << QStringLiteral("\u03b1 = ") + Fixed2(asta->Angolo) + QStringLiteral("\u00b0");
-            if (tipoNodo->ChiedeSforzo(i))
-                dati << QStringLiteral("|N| = ") + Fixed2(asta->SforzoAssiale) + QStringLiteral(" kN");
-            if (!dati.isEmpty())
-                box.Accoda(rientro + dati.join(QStringLiteral("   ")) + LF);
-        }
+        box.Lega(Legame::Libera);
+        if (!dati.isEmpty())
+            box.Accoda(rientro + dati.join(QStringLiteral("   ")) + LF);
     }
+    box.Lega(Legame::Libera);
     box.Accoda(LF);
 }
 

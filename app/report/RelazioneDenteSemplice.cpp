@@ -18,6 +18,7 @@ const QString kCorpo = QStringLiteral("Courier New");
 const QString kSymbol = QStringLiteral("Symbol");
 const QString LF = QStringLiteral("\n");
 const QString k16Spazi = QString(16, QLatin1Char(' '));
+using Legame = SuperficieRelazione::Legame;
 
 void Greca(SuperficieRelazione& box, const char* lettera)
 {
@@ -62,6 +63,7 @@ void BloccoFaccia(SuperficieRelazione& box, const QString& etichetta, int k, con
                   bool estesa)
 {
     const QString n = QString::number(k);
+    box.Lega(Legame::ConSeguente);   // the block on one page
     box.Accoda(etichetta);
     box.Accoda(QStringLiteral(" Componente di compressione F") + n + QStringLiteral(" = ") +
                Right6(f.F / 1000) + QStringLiteral(" kN") + LF);
@@ -76,6 +78,8 @@ void BloccoFaccia(SuperficieRelazione& box, const QString& etichetta, int k, con
     box.Accoda(n + QStringLiteral(",d = "));
     box.Accoda(Right6(f.fd) + QStringLiteral("N/mmq") + LF);
 
+    if (!estesa)
+        box.Lega(Legame::Libera);
     box.Accoda(k16Spazi);
     Greca(box, "s");
     box.Accoda(QStringLiteral(" = ") + Right6(f.sigma) + QStringLiteral(" N/mmq"));
@@ -88,6 +92,7 @@ void BloccoFaccia(SuperficieRelazione& box, const QString& etichetta, int k, con
         Greca(box, "a");
         box.Accoda(n + QStringLiteral(",d  -  NON VERIFICA") + LF);
     }
+    box.Lega(Legame::Libera);
     if (estesa)
         box.Accoda(RigaEta(k16Spazi, QStringLiteral("\u03c3/fc\u03b1") + n + QStringLiteral(",d"), f.sigma, f.fd,
                            kRifCompressione));
@@ -99,16 +104,18 @@ void Controllo(SuperficieRelazione& box, const char* titolo, const char* lettera
                float resistenza, const char* nomeResistenza, Normativa normativa, const QString& nota = QString(),
                const QString& eta = QString())
 {
+    box.Lega(Legame::ConSeguente);   // heading, note, stress and utilisation on one page
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);
     box.Accoda(QLatin1String(titolo) + LF);
-    if (!nota.isEmpty()) {
-        box.Sottolineato(false);
-        box.Accoda(nota + LF);
-        box.Sottolineato(true);
-    }
-    box.Accoda(QStringLiteral(" "));
+    // The heading alone is underlined: an underlined blank before the letter would print as
+    // a stray underscore.
     box.Sottolineato(false);
+    if (!nota.isEmpty())
+        box.Accoda(nota + LF);
+    if (eta.isEmpty())
+        box.Lega(Legame::Libera);
+    box.Accoda(QStringLiteral(" "));
     Greca(box, lettera);
     box.Accoda(QStringLiteral(" = "));
     box.Accoda(Right6(tensione) + QStringLiteral("N/mmq"));
@@ -117,6 +124,7 @@ void Controllo(SuperficieRelazione& box, const char* titolo, const char* lettera
     else
         box.Accoda(QStringLiteral("  >  ") + QLatin1String(nomeResistenza) +
                    QStringLiteral(" -  NON VERIFICA") + LF);
+    box.Lega(Legame::Libera);
     if (!eta.isEmpty())
         box.Accoda(eta);
     box.Accoda(LF);
@@ -127,6 +135,7 @@ QString Mm(float v) { return Fixed2(v).trimmed(); }
 // The notch depth limits of an NTC 2018 calculation, one line per notch.
 void DettagliIntaglio(SuperficieRelazione& box, const clsNodo& nodo)
 {
+    box.Lega(Legame::ConSeguente);   // the section on one page
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);
     box.Accoda(QStringLiteral("Dettagli Costruttivi (") + DettagliCostruttivi::Riferimento + QStringLiteral(")") + LF);
@@ -144,6 +153,7 @@ void DettagliIntaglio(SuperficieRelazione& box, const clsNodo& nodo)
                    (ok ? QString() : QStringLiteral("  -  NON VERIFICA")) + LF);
         box.Accoda(RigaEta(QStringLiteral("   "), l.simbolo + QStringLiteral("/tv,max"), l.tv, l.tvMax));
     }
+    box.Lega(Legame::Libera);
     box.Accoda(LF);
 }
 
@@ -181,7 +191,9 @@ void Esito(SuperficieRelazione& box, const clsNodo& nodo, Normativa normativa)
                 QLatin1Char(')');
     }
     box.Grassetto(true);
+    box.Lega(Legame::ConPrecedente);   // never alone at the top of a page
     box.Accoda(riga + LF);
+    box.Lega(Legame::Libera);
     box.Grassetto(false);
     box.Accoda(LF);
 }
@@ -208,6 +220,7 @@ void creaRelVerNodiCapriataDenteSemplice(SuperficieRelazione& box, const clsNodo
     const bool estesa = RelazioneEstesa(coefficienti);
     const bool appoggio = tipo->famiglia == FamigliaRelazione::CatenaPuntone && nodo.ReazioneY != 0 &&
                           nodo.LunghezzaAppoggio != 0;
+    box.Lega(Legame::ConSeguente);   // the geometry on one page, with the title when it follows one
     switch (tipo->famiglia) {
     case FamigliaRelazione::CatenaPuntone:
         Geometria(box, " Profondità Intaglio:     tv  = ", nodo.tv);
@@ -228,6 +241,7 @@ void creaRelVerNodiCapriataDenteSemplice(SuperficieRelazione& box, const clsNodo
             Geometria(box, " Lunghezza Resistente:    Lv2 = ", nodo.LvB);
         break;
     }
+    box.Lega(Legame::Libera);
     box.Accoda(LF);
 
     if (normativa == Normativa::NTC2018)
@@ -236,6 +250,7 @@ void creaRelVerNodiCapriataDenteSemplice(SuperficieRelazione& box, const clsNodo
     CreaRelValNorm(box, nodo, coefficienti);
     CreaRelParamAste(box, nodo, estesa);
 
+    box.Lega(Legame::ConSeguente);   // the heading with the first face
     box.Accoda(QStringLiteral(" "));
     box.Sottolineato(true);
     box.Accoda(QStringLiteral("Verifica a Compressione Inclinata rispetto le fibrature") + LF);
@@ -267,6 +282,7 @@ void creaRelVerNodiCapriataDenteSemplice(SuperficieRelazione& box, const clsNodo
     }
 
     if (monaco) {
+        box.Lega(Legame::ConSeguente);
         box.Accoda(QStringLiteral(" Saetta di destra") + LF);
         box.Accoda(LF);
         BloccoFaccia(box, tipo->etichetteFacce[0], 1, {nodo.F1B, nodo.Angolo1B, nodo.fd1B, nodo.tens1B}, normativa, estesa);

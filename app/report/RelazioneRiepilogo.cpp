@@ -81,13 +81,16 @@ void CreaRelCopertina(SuperficieRelazione& box, const DatiProgetto& progetto, co
         box.Accoda((valore.isEmpty() ? QStringLiteral("\u2013") : Abbreviato(valore, 120)) + LF);
     }
     if (!progetto.note.isEmpty()) {
+        // Every line of the notes, whole (they are at most DatiProgetto::MassimoNote
+        // characters): the cover goes on over a page when they need it.
         box.Accoda(LF);
         box.Grassetto(true);
+        box.Lega(SuperficieRelazione::Legame::ConSeguente);
         box.Accoda(QStringLiteral(" Note:") + LF);
+        box.Lega(SuperficieRelazione::Legame::Libera);
         box.Grassetto(false);
-        const QStringList note = progetto.note.split(LF);
-        for (int i = 0; i < std::min<int>(static_cast<int>(note.size()), 12); ++i)
-            box.Accoda(QStringLiteral(" ") + Abbreviato(note.at(i), 200) + LF);
+        for (const QString& riga : progetto.note.split(LF))
+            box.Accoda(QStringLiteral(" ") + riga + LF);
     }
     box.Accoda(LF + LF);
     Carattere(box, kCorpo, 9, false);

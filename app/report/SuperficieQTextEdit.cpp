@@ -95,7 +95,32 @@ void SuperficieQTextEdit::Accoda(const QString& testo)
             c = LetteraSymbol(c);
     }
     apriBlocco();
-    cursore_.insertText(scritto, formato_);
+    // Each line ended takes the Legame in force; the line it opens starts free, as
+    // insertText would carry the ended block's format over to it.
+    qsizetype inizio = 0;
+    for (qsizetype fine = scritto.indexOf(QLatin1Char('\n')); fine >= 0;
+         inizio = fine + 1, fine = scritto.indexOf(QLatin1Char('\n'), inizio)) {
+        if (fine > inizio)
+            cursore_.insertText(scritto.mid(inizio, fine - inizio), formato_);
+        QTextBlockFormat blocco = cursore_.blockFormat();
+        QTextBlockFormat nuovo = blocco;
+        nuovo.clearProperty(ProprietaLegame);
+        if (legame_ != Legame::Libera) {
+            blocco.setProperty(ProprietaLegame, static_cast<int>(legame_));
+            cursore_.setBlockFormat(blocco);
+        }
+        cursore_.insertBlock(nuovo, formato_);
+    }
+    if (inizio < scritto.size())
+        cursore_.insertText(scritto.mid(inizio), formato_);
+}
+
+void SuperficieQTextEdit::Lega(Legame legame) { legame_ = legame; }
+
+SuperficieRelazione::Legame SuperficieQTextEdit::LegameDi(const QTextBlock& blocco)
+{
+    const QVariant v = blocco.blockFormat().property(ProprietaLegame);
+    return v.isValid() ? static_cast<Legame>(v.toInt()) : Legame::Libera;
 }
 
 void SuperficieQTextEdit::apriBlocco()

@@ -2,6 +2,7 @@
 #include "report/SuperficieRelazione.h"
 
 #include <QString>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -14,6 +15,9 @@ class QTextEdit;
 // Symbol font on Linux, so the Greek letters themselves are written in the last body font,
 // which also keeps the text correct when copied. "Courier New" and "Times New Roman" are
 // substituted by the metric-compatible Liberation Mono and Liberation Serif.
+//
+// A line's Legame is kept in its block's format (ProprietaLegame, absent for a free line),
+// where the pages read it.
 //
 // The runs appended between two clearings form one edit block, closed by the next clearing
 // or when the surface goes: the box lays the report out once, not once per run.
@@ -33,6 +37,11 @@ public:
     void Sottolineato(bool attivo) override;
     void Accoda(const QString& testo) override;
     void Disegno(const DisegnoNodo& disegno) override;
+    void Lega(Legame legame) override;
+
+    // The block property that holds a line's Legame as an int.
+    static constexpr int ProprietaLegame = QTextFormat::UserProperty + 2;
+    static Legame LegameDi(const QTextBlock& blocco);
 
     // The Greek letter a Latin letter stands for in the Symbol font; other characters unchanged.
     static QChar LetteraSymbol(QChar latina);
@@ -50,4 +59,5 @@ private:
     bool bloccoAperto_ = false;
     QTextCharFormat formato_;
     bool symbol_ = false;
+    Legame legame_ = Legame::Libera;
 };

@@ -19,6 +19,16 @@ void SuperficieRegistrata::DimensioneFont(int punti) { formato_.dimensione = pun
 void SuperficieRegistrata::Grassetto(bool attivo) { formato_.grassetto = attivo; }
 void SuperficieRegistrata::Sottolineato(bool attivo) { formato_.sottolineato = attivo; }
 
+void SuperficieRegistrata::Lega(Legame legame) { formato_.legame = legame; }
+
+std::vector<SuperficieRelazione::Legame> SuperficieRegistrata::Legami() const
+{
+    std::vector<Legame> legami;
+    for (const Run& run : runs_)
+        legami.insert(legami.end(), static_cast<std::size_t>(run.testo.count(QLatin1Char('\n'))), run.legame);
+    return legami;
+}
+
 void SuperficieRegistrata::Accoda(const QString& testo)
 {
     Run run = formato_;
@@ -51,6 +61,7 @@ void SuperficieRegistrata::Riproduci(SuperficieRelazione& su) const
         su.DimensioneFont(run.dimensione);
         su.Grassetto(run.grassetto);
         su.Sottolineato(run.sottolineato);
+        su.Lega(run.legame);
         if (run.disegno >= 0)
             su.Disegno(disegni_[static_cast<std::size_t>(run.disegno)]);
         else

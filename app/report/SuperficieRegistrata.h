@@ -14,6 +14,9 @@ public:
         bool sottolineato = false;
         QString testo;
         int disegno = -1;         // a drawing: its index in Disegni()
+        // How the lines the run ends keep to their neighbours on paper; not part of a run's
+        // equality, which compares what is written.
+        Legame legame = Legame::Libera;
         bool operator==(const Run& altro) const;
     };
 
@@ -25,6 +28,10 @@ public:
     void Accoda(const QString& testo) override;
     // Kept as a run of one object character, as the rich-text box holds it.
     void Disegno(const DisegnoNodo& disegno) override;
+    void Lega(Legame legame) override;
+
+    // The Legame of every line the runs end, in order.
+    std::vector<Legame> Legami() const;
 
     const std::vector<Run>& Runs() const { return runs_; }
     const std::vector<DisegnoNodo>& Disegni() const { return disegni_; }

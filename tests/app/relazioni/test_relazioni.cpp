@@ -405,6 +405,62 @@ TEST(Impaginazione, LongSectionBreaksBetweenLines)
     EXPECT_EQ(attesa, righe + 1);   // every line, once, in order
 }
 
+// The page header names every field of the project whole when each is up to 40 characters,
+// plain or of the widest letters, one field or all four: the header takes the rows it needs.
+TEST(Impaginazione, TheHeaderCutsNoProjectFieldOfFortyCharacters)
+{
+    const QString parole = QStringLiteral("Ing. Mariangela Bianchi Fontanarossa 40c");
+    const QString larghe = QStringLiteral("MWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMW");
+    const QString altre = QStringLiteral("Azienda Agricola Rossi Giovanni e figli.");
+    ASSERT_EQ(parole.size(), 40);
+    ASSERT_EQ(larghe.size(), 40);
+    ASSERT_EQ(altre.size(), 40);
+    struct Caso {
+        const char* nome;
+        DatiProgetto dati;
+    };
+    auto dati = [](const QString& p, const QString& c, const QString& l, const QString& d) {
+        DatiProgetto x;
+        x.progetto = p;
+        x.committente = c;
+        x.localita = l;
+        x.progettista = d;
+        return x;
+    };
+    const std::vector<Caso> casi = {
+        {"four fields of words", dati(altre, altre, parole, parole)},
+        {"four fields of wide letters", dati(larghe, larghe, larghe, larghe)},
+        {"the designer alone", dati(QString(), QString(), QString(), larghe)},
+        {"left half only", dati(larghe, QString(), parole, QString())},
+    };
+    QTemporaryDir cartella;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Relazione::SezioneRelazione s;
+        s.numero = 1;
+        s.tipo = QStringLiteral("Catena Puntone a Dente Semplice");
+        s.verificato = true;
+        s.progetto = caso.dati;
+        s.documento = std::make_shared<QTextDocument>();
+        QTextCursor(s.documento.get()).insertText(QStringLiteral("Corpo della relazione"));
+        const QString percorso = cartella.filePath(QStringLiteral("testata.pdf"));
+        QString errore;
+        ASSERT_TRUE(Relazione::EsportaPdf(percorso, {s}, errore)) << errore.toStdString();
+        const QStringList pagine = PagineTestoPdf(percorso);
+        ASSERT_EQ(pagine.size(), 1);
+        const QString p = Semplice(pagine[0]);
+        EXPECT_FALSE(p.contains(QChar(0x2026))) << p.toStdString();
+        for (const auto& [etichetta, valore] : {std::pair{"Progetto: ", caso.dati.progetto},
+                                                 std::pair{"Committente: ", caso.dati.committente},
+                                                 std::pair{"Località: ", caso.dati.localita},
+                                                 std::pair{"Progettista: ", caso.dati.progettista}})
+            if (!valore.isEmpty()) {
+                EXPECT_TRUE(p.contains(QString::fromUtf8(etichetta) + valore)) << etichetta << "\n" << p.toStdString();
+            }
+        EXPECT_TRUE(p.contains(QStringLiteral("Corpo della relazione")));
+    }
+}
+
 }  // namespace
 
 // A write stopped by the system half-way (a file-size limit, as a full disk): the export says
@@ -557,7 +613,7 @@ TEST_F(RelazioniTest, TheCompleteNtc2018ReportIsACalculationRecord)
                              "α = 30,00° |N| = 20,00 kN", "ESITO: VERIFICATO (verifica determinante:",
                              "ESITO: NON VERIFICATO (verifica determinante: Saetta di",
                              // the drawings' dimensions, written as text
-                             "tv = 3,00 cm", "Lv = 20,00 cm", "La = 15,00 cm", "R = 30,00 kN", "N = 50,00 kN", "tv1 = 3,00 cm",
+                             "tv = 3,00 cm", "Lv = 20,00 cm", "La = 15,00 cm", "R = 30,00 kN", "N2 = 50,00 kN", "tv1 = 3,00 cm",
                              "Lv2 = 15,00 cm", "θ2 = 55,00°"})
         EXPECT_TRUE(nodi.contains(QString::fromUtf8(riga))) << riga;
     // Vectors: no raster image anywhere, yet the first joint's page shows the drawing's fills.

@@ -121,7 +121,7 @@ TEST(creaRelVerNodiCapriataDenteSemplice, TieRafterWithSupport)
         C("\n"),
         C(" "),
         U("Verifica a Taglio - tallone\n"),
-        U(" "),
+        C(" "),
         S("t"),
         C(" = "),
         C("  2,17N/mmq"),
@@ -129,7 +129,7 @@ TEST(creaRelVerNodiCapriataDenteSemplice, TieRafterWithSupport)
         C("\n"),
         C(" "),
         U("Verifica Appoggio - Compressione Perpendicolare alla fibratura\n"),
-        U(" "),
+        C(" "),
         S("s"),
         C(" = "),
         C("  1,38N/mmq"),
@@ -137,6 +137,31 @@ TEST(creaRelVerNodiCapriataDenteSemplice, TieRafterWithSupport)
         C("\n"),
     };
     EXPECT_EQ(Sezione(*nodo), testa + SezioniComuni(*nodo) + coda);
+}
+
+// Only headings are underlined: an underlined blank run prints as a stray underscore (it
+// stood before the τ and σ of the heel and support checks), under either code.
+TEST(creaRelVerNodiCapriataDenteSemplice, NoBlankRunIsUnderlined)
+{
+    class Ntc2018 : public CoefficientiProva {
+    public:
+        Normativa normativa() const override { return Normativa::NTC2018; }
+    };
+    const Ntc2018 ntc2018;
+    const CoefficientiProva ntc2008;
+    for (const auto& nodo : {NodiEsempio::CatenaPuntone(true), NodiEsempio::CatenaPuntone(false), NodiEsempio::PuntoneSaetta(),
+                             NodiEsempio::Monaco("Monaco Puntoni a Dente Semplice")}) {
+        for (const FonteCoefficienti* c : {static_cast<const FonteCoefficienti*>(&ntc2008),
+                                           static_cast<const FonteCoefficienti*>(&ntc2018)}) {
+            SCOPED_TRACE(nodo->TipoNodo + (c == &ntc2018 ? " NTC 2018" : " NTC 2008"));
+            SuperficieRegistrata box;
+            Relazione::CreaRelVerNodi(box, *nodo, QStringLiteral("1"), *c);
+            for (const RunTesto& run : box.Runs())
+                if (run.sottolineato) {
+                    EXPECT_FALSE(run.testo.trimmed().isEmpty()) << ::testing::PrintToString(run);
+                }
+        }
+    }
 }
 
 TEST(creaRelVerNodiCapriataDenteSemplice, RafterStrutHasOneGeometryLineAndNoHeelOrSupport)

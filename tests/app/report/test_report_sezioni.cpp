@@ -4,11 +4,13 @@
 
 #include "report/RelazioneComune.h"
 #include "report/RelazioneDenteSemplice.h"
+#include "report/RelazioneRiepilogo.h"
 #include "report/SuperficieQTextEdit.h"
 
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -246,4 +248,28 @@ TEST(CreaRelParamAste, AHugeDescriptionShowsAPrefixAndRendersAtOnce)
     EXPECT_TRUE(testo.contains(QStringLiteral("Materiale: ") + QString(200, QLatin1Char('x')) + QStringLiteral("\u2026\n")));
     EXPECT_LT(testo.size(), 5000);
     EXPECT_EQ(nodo->Asta->Item(1)->DescrizioneMateriale.size(), 1000000u);
+}
+
+// The cover prints every line of the notes, whole: it used to keep the first 12 and cut each
+// at 200 characters, with no mark.
+TEST(CreaRelCopertina, PrintsEveryLineOfTheNotesWhole)
+{
+    DatiProgetto progetto;
+    progetto.progetto = QStringLiteral("Fienile");
+    QStringList note;
+    for (int i = 1; i <= 15; ++i)
+        note << QStringLiteral("Nota numero %1").arg(i);
+    note << QString(300, QLatin1Char('x')) + QStringLiteral(" fine");
+    progetto.note = note.join(QLatin1Char('\n'));
+    ASSERT_LE(progetto.note.size(), DatiProgetto::MassimoNote);
+    SuperficieRegistrata box;
+    Relazione::CreaRelCopertina(box, progetto, CoefficientiProva(), {}, QDate(2026, 1, 2));
+    const QStringList righe = box.Testo().split(QLatin1Char('\n'));
+    int da = static_cast<int>(righe.indexOf(QStringLiteral(" Note:")));
+    ASSERT_GE(da, 0);
+    for (const QString& n : note) {
+        const int i = static_cast<int>(righe.indexOf(QStringLiteral(" ") + n, da));
+        EXPECT_GT(i, da) << n.toStdString();
+        da = std::max(da, i);
+    }
 }
