@@ -134,6 +134,36 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
         return rifiuta(lettura.errore);
     const FileCalcolo::Calcolo& letto = *lettura.calcolo;
 
+    // Every output checked before anything is verified or written: none may be the
+    // calculation itself (by a link or another name) or the other output.
+    IdentitaFile ingresso, identitaJson, identitaPdf;
+    const bool ingressoNoto = IdentitaEsistente(arg.calcolo, ingresso);
+    auto rifiutaUscita = [&](const QString& cosa, const QString& percorso, const QString& motivo) {
+        err << cosa << LF << percorso << LF << motivo << LF;
+        err.flush();
+        return Rifiutato;
+    };
+    const QString nelFileJson = QStringLiteral("Impossibile scrivere i risultati nel file:");
+    const QString nelFilePdf = QStringLiteral("Impossibile scrivere la relazione nel file:");
+    const bool suFileJson = !arg.json.isEmpty() && arg.json != QLatin1String("-");
+    if (suFileJson) {
+        if (!DestinazioneAmmessa(arg.json, identitaJson, errore))
+            return rifiutaUscita(nelFileJson, arg.json, errore);
+        if (ingressoNoto && identitaJson == ingresso)
+            return rifiutaUscita(nelFileJson, arg.json,
+                                 QStringLiteral("Il file indicato con --json è il Calcolo da verificare: non viene sostituito."));
+    }
+    if (!arg.pdf.isEmpty()) {
+        if (!DestinazioneAmmessa(arg.pdf, identitaPdf, errore))
+            return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+        if (ingressoNoto && identitaPdf == ingresso)
+            return rifiutaUscita(nelFilePdf, arg.pdf,
+                                 QStringLiteral("Il file indicato con --pdf è il Calcolo da verificare: non viene sostituito."));
+        if (suFileJson && identitaPdf == identitaJson)
+            return rifiutaUscita(nelFilePdf, arg.pdf,
+                                 QStringLiteral("--json e --pdf indicano lo stesso file: indicare due file diversi."));
+    }
+
     // The library's own messages, by joint.
     std::map<int, QStringList> messaggi;
     int nodoInVerifica = 0;
@@ -213,16 +243,12 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
             out << QString::fromUtf8(dati);
             out.flush();
         } else if (!ScriviFileCompleto(arg.json, dati, errore)) {
-            err << QStringLiteral("Impossibile scrivere i risultati nel file:") << LF << arg.json << LF << errore << LF;
-            err.flush();
-            return Rifiutato;
+            return rifiutaUscita(nelFileJson, arg.json, errore);
         }
     }
     if (!arg.pdf.isEmpty()) {
         if (!pdf || !pdf(*registro, letto.coefficienti, apertura.tipologie, apertura.durate, letto.progetto, arg.pdf, errore)) {
-            err << QStringLiteral("Impossibile scrivere la relazione nel file:") << LF << arg.pdf << LF << errore << LF;
-            err.flush();
-            return Rifiutato;
+            return rifiutaUscita(nelFilePdf, arg.pdf, errore);
         }
     }
     return esito;

@@ -1,9 +1,13 @@
 #include "calcolo/ScritturaFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +59,41 @@ bool ScriviFileCompleto(const QString& percorso, const QByteArray& dati, QString
         motivo = Motivo(errno, file.errorString());
         return false;
     }
+    return true;
+}
+
+bool IdentitaEsistente(const QString& percorso, IdentitaFile& identita)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(percorso).constData(), &info) != 0)
+        return false;
+    identita = {info.st_dev, info.st_ino, {}};
+    return true;
+}
+
+bool DestinazioneAmmessa(const QString& percorso, IdentitaFile& identita, QString& motivo)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat info {};
+    if (::stat(nome.constData(), &info) == 0) {
+        identita = {info.st_dev, info.st_ino, {}};
+        return true;
+    }
+    if (errno != ENOENT) {
+        motivo = Motivo(errno, {});
+        return false;
+    }
+    // A new name: its folder, links resolved, and the name in it.
+    const int barra = nome.lastIndexOf('/');
+    const QByteArray cartella = barra < 0 ? QByteArray(".") : barra == 0 ? QByteArray("/") : nome.left(barra);
+    const QByteArray foglia = nome.mid(barra + 1);
+    char risolta[PATH_MAX];
+    struct stat infoCartella {};
+    if (::realpath(cartella.constData(), risolta) == nullptr || ::stat(risolta, &infoCartella) != 0) {
+        motivo = Motivo(errno, {});
+        return false;
+    }
+    identita = {infoCartella.st_dev, infoCartella.st_ino, foglia};
     return true;
 }
 

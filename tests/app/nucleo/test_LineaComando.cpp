@@ -4,6 +4,7 @@
 
 #include "calcolo/LineaComando.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 
 #include <set>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -227,6 +229,52 @@ TEST_F(LineaComandoTest, RefusedArgumentsFilesAndJointsGiveStatusTwoAndTheReason
                      }),
               LineaComando::Rifiutato);
     EXPECT_TRUE(err.contains(QStringLiteral("disco pieno")));
+}
+
+// An output that is the calculation itself (by its name, a symbolic or a hard link) or the
+// other output is refused before anything is written: the calculation stays as it was.
+TEST_F(LineaComandoTest, AnOutputThatIsTheCalculationOrTheOtherOutputIsRefused)
+{
+    const QString trv = Scrivi(CalcoliProva::QuattroTipi());
+    QFile ingresso(trv);
+    ASSERT_TRUE(ingresso.open(QIODevice::ReadOnly));
+    const QByteArray originale = ingresso.readAll();
+    ingresso.close();
+    const QString simbolico = cartella.filePath(QStringLiteral("simbolico.trv"));
+    const QString fisico = cartella.filePath(QStringLiteral("fisico.trv"));
+    ASSERT_TRUE(QFile::link(trv, simbolico));
+    ASSERT_EQ(::link(QFile::encodeName(trv).constData(), QFile::encodeName(fisico).constData()), 0);
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("sotto")));
+    const QString nuovo = cartella.filePath(QStringLiteral("esito.out"));
+    const QString nuovoAltrove = cartella.filePath(QStringLiteral("sotto/../esito.out"));
+    const QString json = QStringLiteral("--json"), pdf = QStringLiteral("--pdf");
+    struct Caso { QStringList uscite; const char* motivo; };
+    const Caso casi[] = {
+        {{json, trv}, "indicato con --json è il Calcolo"},
+        {{json, simbolico}, "indicato con --json è il Calcolo"},
+        {{json, fisico}, "indicato con --json è il Calcolo"},
+        {{pdf, trv}, "indicato con --pdf è il Calcolo"},
+        {{pdf, simbolico}, "indicato con --pdf è il Calcolo"},
+        {{pdf, fisico}, "indicato con --pdf è il Calcolo"},
+        {{json, nuovo, pdf, nuovo}, "--json e --pdf indicano lo stesso file"},
+        {{json, nuovo, pdf, nuovoAltrove}, "--json e --pdf indicano lo stesso file"},
+    };
+    // A writer that would replace whatever it is given.
+    const LineaComando::ScrittorePdf scrittore = [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&,
+                                                    const DurateCarico&, const DatiProgetto&, const QString& percorso,
+                                                    QString&) {
+        QFile f(percorso);
+        return f.open(QIODevice::WriteOnly) && f.write("%PDF-") == 5;
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.uscite.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(Esegui(QStringList{QStringLiteral("--verifica"), trv} + c.uscite, scrittore), LineaComando::Rifiutato);
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.motivo))) << err.toStdString();
+        ASSERT_TRUE(ingresso.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ingresso.readAll(), originale);
+        ingresso.close();
+        EXPECT_FALSE(QFile::exists(nuovo));
+    }
 }
 
 TEST_F(LineaComandoTest, HelpPrintsTheUsage)
