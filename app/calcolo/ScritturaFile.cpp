@@ -30,10 +30,26 @@ QString Motivo(int errore, const QString& testo)
     return testo.isEmpty() ? frase : frase + QStringLiteral(" (") + testo + QLatin1Char(')');
 }
 
+QString NonOrdinario(mode_t modo)
+{
+    const QString cosa = S_ISDIR(modo)                     ? QStringLiteral("una cartella")
+                         : S_ISCHR(modo) || S_ISBLK(modo) ? QStringLiteral("un dispositivo")
+                         : S_ISFIFO(modo)                  ? QStringLiteral("un canale (FIFO)")
+                         : S_ISSOCK(modo)                  ? QStringLiteral("un socket")
+                                                           : QStringLiteral("un file speciale");
+    return QStringLiteral("Il percorso indica %1, non un file ordinario: si scrive solo in un file ordinario "
+                          "o con un nome nuovo.")
+        .arg(cosa);
+}
+
 }  // namespace
 
 bool ScriviFileCompleto(const QString& percorso, const QByteArray& dati, QString& motivo)
 {
+    // The temporary file is renamed over the target: only a regular file may be replaced.
+    IdentitaFile identita;
+    if (!DestinazioneAmmessa(percorso, identita, motivo))
+        return false;
     QSaveFile file(percorso);
     errno = 0;
     bool riuscito = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -76,6 +92,10 @@ bool DestinazioneAmmessa(const QString& percorso, IdentitaFile& identita, QStrin
     const QByteArray nome = QFile::encodeName(percorso);
     struct stat info {};
     if (::stat(nome.constData(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            motivo = NonOrdinario(info.st_mode);
+            return false;
+        }
         identita = {info.st_dev, info.st_ino, {}};
         return true;
     }
@@ -83,10 +103,18 @@ bool DestinazioneAmmessa(const QString& percorso, IdentitaFile& identita, QStrin
         motivo = Motivo(errno, {});
         return false;
     }
+    if (::lstat(nome.constData(), &info) == 0) {
+        motivo = QStringLiteral("Il percorso è un collegamento simbolico a un file che non esiste.");
+        return false;
+    }
     // A new name: its folder, links resolved, and the name in it.
     const int barra = nome.lastIndexOf('/');
     const QByteArray cartella = barra < 0 ? QByteArray(".") : barra == 0 ? QByteArray("/") : nome.left(barra);
     const QByteArray foglia = nome.mid(barra + 1);
+    if (foglia.isEmpty() || foglia == "." || foglia == "..") {
+        motivo = QStringLiteral("Il percorso indica una cartella, non un file: manca il nome del file.");
+        return false;
+    }
     char risolta[PATH_MAX];
     struct stat infoCartella {};
     if (::realpath(cartella.constData(), risolta) == nullptr || ::stat(risolta, &infoCartella) != 0) {

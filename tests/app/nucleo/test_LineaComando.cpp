@@ -3,6 +3,7 @@
 #include "CalcoliProva.h"
 
 #include "calcolo/LineaComando.h"
+#include "calcolo/ScritturaFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +56,15 @@ protected:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("HOME"), cartella.path());
         return env;
+    }
+
+    // A PDF writer that writes what it is given, as the program's does.
+    static LineaComando::ScrittorePdf ScrittorePdfReale()
+    {
+        return [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&, const DurateCarico&,
+                  const DatiProgetto&, const QString& percorso, QString& errore) {
+            return ScriviFileCompleto(percorso, QByteArray("%PDF-1.4\n"), errore);
+        };
     }
 
     QJsonArray Nodi() const { return QJsonDocument::fromJson(out.toUtf8()).object().value(QStringLiteral("nodi")).toArray(); }
@@ -275,6 +289,58 @@ TEST_F(LineaComandoTest, AnOutputThatIsTheCalculationOrTheOtherOutputIsRefused)
         ingresso.close();
         EXPECT_FALSE(QFile::exists(nuovo));
     }
+}
+
+// An output that exists and is not a regular file is never replaced: the temporary file
+// would be renamed over it. The reason names what the path is.
+TEST_F(LineaComandoTest, AnOutputThatIsNotARegularFileIsRefused)
+{
+    const QString trv = Scrivi(CalcoliProva::QuattroTipi());
+    const QString fifo = cartella.filePath(QStringLiteral("canale"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString presa = cartella.filePath(QStringLiteral("presa"));
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    const QByteArray nomePresa = QFile::encodeName(presa);
+    ASSERT_LT(static_cast<std::size_t>(nomePresa.size()), sizeof(indirizzo.sun_path));
+    std::memcpy(indirizzo.sun_path, nomePresa.constData(), static_cast<std::size_t>(nomePresa.size()));
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&indirizzo), sizeof(indirizzo)), 0);
+    const QString sotto = cartella.filePath(QStringLiteral("sotto"));
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("sotto")));
+    const QString orfano = cartella.filePath(QStringLiteral("orfano.json"));
+    ASSERT_TRUE(QFile::link(cartella.filePath(QStringLiteral("nessuno.json")), orfano));
+    struct Caso { QString percorso; const char* motivo; };
+    const Caso casi[] = {
+        {fifo, "Il percorso indica un canale (FIFO), non un file ordinario"},
+        {presa, "Il percorso indica un socket, non un file ordinario"},
+        {sotto, "Il percorso indica una cartella, non un file ordinario"},
+        {sotto + QLatin1Char('/'), "Il percorso indica una cartella, non un file ordinario"},
+        {orfano, "collegamento simbolico a un file che non esiste"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.percorso.toStdString());
+        struct stat prima {};
+        ASSERT_EQ(::lstat(QFile::encodeName(c.percorso).constData(), &prima), 0);
+        for (const QString& opzione : {QStringLiteral("--json"), QStringLiteral("--pdf")}) {
+            EXPECT_EQ(Esegui({QStringLiteral("--verifica"), trv, opzione, c.percorso}, ScrittorePdfReale()), LineaComando::Rifiutato);
+            EXPECT_TRUE(err.contains(QString::fromUtf8(c.motivo))) << err.toStdString();
+            struct stat dopo {};
+            ASSERT_EQ(::lstat(QFile::encodeName(c.percorso).constData(), &dopo), 0);
+            EXPECT_EQ(dopo.st_mode, prima.st_mode) << "the path keeps its kind";
+            EXPECT_EQ(dopo.st_ino, prima.st_ino);
+        }
+    }
+    ::close(s);
+    // A device, checked without writing to it.
+    IdentitaFile identita;
+    QString motivo;
+    EXPECT_FALSE(DestinazioneAmmessa(QStringLiteral("/dev/null"), identita, motivo));
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("Il percorso indica un dispositivo, non un file ordinario"))) << motivo.toStdString();
+    // A regular file and a new name stay accepted.
+    EXPECT_TRUE(DestinazioneAmmessa(trv, identita, motivo)) << motivo.toStdString();
+    EXPECT_TRUE(DestinazioneAmmessa(cartella.filePath(QStringLiteral("nuovo.json")), identita, motivo)) << motivo.toStdString();
 }
 
 TEST_F(LineaComandoTest, HelpPrintsTheUsage)
