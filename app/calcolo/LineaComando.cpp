@@ -11,7 +11,9 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cmath>
+#include <new>
 #include <map>
 
 namespace LineaComando {
@@ -109,7 +111,30 @@ QString Uso()
         "2 argomenti, file o scrittura dei risultati rifiutati.\n");
 }
 
-int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, const ScrittorePdf& pdf)
+QString MemoriaEsaurita()
+{
+    return QStringLiteral("Memoria esaurita: il Calcolo è troppo grande per la memoria disponibile (la relazione PDF "
+                          "richiede circa 0,22 MB per nodo). Nessun file è stato scritto.");
+}
+
+namespace {
+
+// Writes a text to the standard output and flushes it; false, with the reason on err, when the
+// output takes it not.
+bool ScriviUscita(QTextStream& out, QTextStream& err, const QString& testo, const QString& cosa)
+{
+    out << testo;
+    errno = 0;
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    const int e = errno;
+    err << cosa << LF << (e == EBADF ? QStringLiteral("Lo standard output è chiuso.") : MotivoScrittura(e)) << LF;
+    err.flush();
+    return false;
+}
+
+int EseguiCalcolo(const QStringList& argomenti, QTextStream& out, QTextStream& err, const CompositorePdf& pdf)
 {
     Argomenti arg;
     QString errore;
@@ -118,11 +143,9 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
         err.flush();
         return Rifiutato;
     }
-    if (arg.aiuto) {
-        out << Uso();
-        out.flush();
-        return TuttoVerificato;
-    }
+    if (arg.aiuto)
+        return ScriviUscita(out, err, Uso(), QStringLiteral("Impossibile scrivere sullo standard output:")) ? TuttoVerificato
+                                                                                                         : Rifiutato;
 
     auto rifiuta = [&](const QString& motivo) {
         err << QStringLiteral("Impossibile aprire il Calcolo:") << LF << arg.calcolo << LF << LF << motivo << LF;
@@ -232,26 +255,46 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
         nodi.append(o);
     }
 
+    // Both outputs made, then written beside their targets, then put in place: a refused
+    // output leaves the other as it was.
+    QByteArray datiJson, datiPdf;
     if (!arg.json.isEmpty()) {
         QJsonObject radice;
         radice.insert(QStringLiteral("formato"), QStringLiteral("Trevon-SL Esito"));
         radice.insert(QStringLiteral("versione"), 1);
         radice.insert(QStringLiteral("normativa"), Normative::Nome(letto.coefficienti.normativa));
         radice.insert(QStringLiteral("nodi"), nodi);
-        const QByteArray dati = QJsonDocument(radice).toJson(QJsonDocument::Indented);
-        if (arg.json == QLatin1String("-")) {
-            out << QString::fromUtf8(dati);
-            out.flush();
-        } else if (!ScriviFileCompleto(arg.json, dati, errore)) {
-            return rifiutaUscita(nelFileJson, arg.json, errore);
-        }
+        datiJson = QJsonDocument(radice).toJson(QJsonDocument::Indented);
     }
-    if (!arg.pdf.isEmpty()) {
-        if (!pdf || !pdf(*registro, letto.coefficienti, apertura.tipologie, apertura.durate, letto.progetto, arg.pdf, errore)) {
-            return rifiutaUscita(nelFilePdf, arg.pdf, errore);
-        }
-    }
+    if (!arg.pdf.isEmpty() &&
+        (!pdf || !pdf(*registro, letto.coefficienti, apertura.tipologie, apertura.durate, letto.progetto, datiPdf, errore)))
+        return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+    FileInPreparazione fileJson, filePdf;
+    if (suFileJson && !fileJson.Scrivi(arg.json, datiJson, errore))
+        return rifiutaUscita(nelFileJson, arg.json, errore);
+    if (!arg.pdf.isEmpty() && !filePdf.Scrivi(arg.pdf, datiPdf, errore))
+        return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+    if (suFileJson && !fileJson.Conferma(errore))
+        return rifiutaUscita(nelFileJson, arg.json, errore);
+    if (!arg.pdf.isEmpty() && !filePdf.Conferma(errore))
+        return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+    if (arg.json == QLatin1String("-") &&
+        !ScriviUscita(out, err, QString::fromUtf8(datiJson), QStringLiteral("Impossibile scrivere i risultati sullo standard output:")))
+        return Rifiutato;
     return esito;
+}
+
+}  // namespace
+
+int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, const CompositorePdf& pdf)
+{
+    try {
+        return EseguiCalcolo(argomenti, out, err, pdf);
+    } catch (const std::bad_alloc&) {
+        err << MemoriaEsaurita() << LF;
+        err.flush();
+        return Rifiutato;
+    }
 }
 
 }  // namespace LineaComando

@@ -3,6 +3,7 @@
 #include "CalcoliProva.h"
 
 #include "calcolo/LineaComando.h"
+#include "calcolo/NomiFile.h"
 #include "calcolo/ScritturaFile.h"
 
 #include <QDir>
@@ -20,6 +21,10 @@
 
 #include <set>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -27,6 +32,42 @@
 #include <unistd.h>
 
 namespace {
+
+// Runs the program with arguments given as bytes (no conversion of names), its standard error
+// into a file; the child may set limits or close its standard output first. The exit status,
+// or -1 when it did not exit normally.
+int LanciaProgramma(const std::vector<QByteArray>& argomenti, const QString& fileErrori,
+                    const std::function<void()>& nelFiglio = {})
+{
+    std::vector<char*> argv;
+    QByteArray programma(TREVON_PROGRAMMA);
+    argv.push_back(programma.data());
+    std::vector<QByteArray> copie = argomenti;
+    for (QByteArray& a : copie)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const QByteArray errori = QFile::encodeName(fileErrori);
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        const int fd = ::open(errori.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd >= 0)
+            ::dup2(fd, STDERR_FILENO);
+        if (nelFiglio)
+            nelFiglio();
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int stato = 0;
+    if (figlio < 0 || ::waitpid(figlio, &stato, 0) != figlio)
+        return -1;
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+QString Leggi(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 class LineaComandoTest : public ::testing::Test {
 protected:
@@ -39,7 +80,7 @@ protected:
         return percorso;
     }
 
-    int Esegui(const QStringList& argomenti, const LineaComando::ScrittorePdf& pdf = {})
+    int Esegui(const QStringList& argomenti, const LineaComando::CompositorePdf& pdf = {})
     {
         out.clear();
         err.clear();
@@ -58,12 +99,13 @@ protected:
         return env;
     }
 
-    // A PDF writer that writes what it is given, as the program's does.
-    static LineaComando::ScrittorePdf ScrittorePdfReale()
+    // A PDF made as the program's is, in memory, with a fixed text.
+    static LineaComando::CompositorePdf PdfProva()
     {
         return [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&, const DurateCarico&,
-                  const DatiProgetto&, const QString& percorso, QString& errore) {
-            return ScriviFileCompleto(percorso, QByteArray("%PDF-1.4\n"), errore);
+                  const DatiProgetto&, QByteArray& pdf, QString&) {
+            pdf = QByteArray("%PDF-1.4\n");
+            return true;
         };
     }
 
@@ -237,7 +279,7 @@ TEST_F(LineaComandoTest, RefusedArgumentsFilesAndJointsGiveStatusTwoAndTheReason
     }
     EXPECT_EQ(Esegui({QStringLiteral("--verifica"), trv, QStringLiteral("--pdf"), cartella.filePath(QStringLiteral("r.pdf"))},
                      [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&, const DurateCarico&, const DatiProgetto&,
-                        const QString&, QString& e) {
+                        QByteArray&, QString& e) {
                          e = QStringLiteral("disco pieno");
                          return false;
                      }),
@@ -273,13 +315,7 @@ TEST_F(LineaComandoTest, AnOutputThatIsTheCalculationOrTheOtherOutputIsRefused)
         {{json, nuovo, pdf, nuovo}, "--json e --pdf indicano lo stesso file"},
         {{json, nuovo, pdf, nuovoAltrove}, "--json e --pdf indicano lo stesso file"},
     };
-    // A writer that would replace whatever it is given.
-    const LineaComando::ScrittorePdf scrittore = [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&,
-                                                    const DurateCarico&, const DatiProgetto&, const QString& percorso,
-                                                    QString&) {
-        QFile f(percorso);
-        return f.open(QIODevice::WriteOnly) && f.write("%PDF-") == 5;
-    };
+    const LineaComando::CompositorePdf scrittore = PdfProva();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.uscite.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(Esegui(QStringList{QStringLiteral("--verifica"), trv} + c.uscite, scrittore), LineaComando::Rifiutato);
@@ -324,7 +360,7 @@ TEST_F(LineaComandoTest, AnOutputThatIsNotARegularFileIsRefused)
         struct stat prima {};
         ASSERT_EQ(::lstat(QFile::encodeName(c.percorso).constData(), &prima), 0);
         for (const QString& opzione : {QStringLiteral("--json"), QStringLiteral("--pdf")}) {
-            EXPECT_EQ(Esegui({QStringLiteral("--verifica"), trv, opzione, c.percorso}, ScrittorePdfReale()), LineaComando::Rifiutato);
+            EXPECT_EQ(Esegui({QStringLiteral("--verifica"), trv, opzione, c.percorso}, PdfProva()), LineaComando::Rifiutato);
             EXPECT_TRUE(err.contains(QString::fromUtf8(c.motivo))) << err.toStdString();
             struct stat dopo {};
             ASSERT_EQ(::lstat(QFile::encodeName(c.percorso).constData(), &dopo), 0);
@@ -341,6 +377,130 @@ TEST_F(LineaComandoTest, AnOutputThatIsNotARegularFileIsRefused)
     // A regular file and a new name stay accepted.
     EXPECT_TRUE(DestinazioneAmmessa(trv, identita, motivo)) << motivo.toStdString();
     EXPECT_TRUE(DestinazioneAmmessa(cartella.filePath(QStringLiteral("nuovo.json")), identita, motivo)) << motivo.toStdString();
+}
+
+// Every output is checked and written beside its target before any replaces it: a run refused
+// for its PDF leaves the JSON file as it was.
+TEST_F(LineaComandoTest, ARunRefusedForOneOutputLeavesTheOtherAsItWas)
+{
+    const QString trv = Scrivi(CalcoliProva::QuattroTipi());
+    const QString json = cartella.filePath(QStringLiteral("esito.json"));
+    const LineaComando::CompositorePdf fallisce = [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&,
+                                                     const DurateCarico&, const DatiProgetto&, QByteArray&, QString& e) {
+        e = QStringLiteral("impaginazione non riuscita");
+        return false;
+    };
+    struct Caso { QString pdf; LineaComando::CompositorePdf compositore; const char* motivo; };
+    const Caso casi[] = {
+        {cartella.filePath(QStringLiteral("manca/r.pdf")), PdfProva(), "La cartella non esiste."},
+        {cartella.path(), PdfProva(), "Il percorso indica una cartella"},
+        {cartella.filePath(QStringLiteral("r.pdf")), fallisce, "impaginazione non riuscita"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        {
+            QFile f(json);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("vecchio");
+        }
+        EXPECT_EQ(Esegui({QStringLiteral("--verifica"), trv, QStringLiteral("--json"), json, QStringLiteral("--pdf"), c.pdf},
+                         c.compositore),
+                  LineaComando::Rifiutato);
+        EXPECT_TRUE(err.contains(QStringLiteral("Impossibile scrivere la relazione nel file:"))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.motivo))) << err.toStdString();
+        EXPECT_EQ(Leggi(json), QStringLiteral("vecchio"));
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+    }
+}
+
+// The JSON on a standard output that takes no more: status 2 and the reason, never 0.
+TEST_F(LineaComandoTest, AFailedWriteToTheStandardOutputIsRefused)
+{
+    const QString trv = Scrivi(CalcoliProva::QuattroTipi());
+    QFile pieno(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(pieno.open(QIODevice::WriteOnly));
+    QTextStream o(&pieno);
+    QTextStream e(&err);
+    EXPECT_EQ(LineaComando::Esegui({QStringLiteral("--verifica"), trv, QStringLiteral("--json"), QStringLiteral("-")}, o, e, {}),
+              LineaComando::Rifiutato);
+    EXPECT_TRUE(err.contains(QStringLiteral("Impossibile scrivere i risultati sullo standard output:\nSpazio esaurito")))
+        << err.toStdString();
+
+    // The program itself, its standard output full or closed; --help as well.
+    const QString errori = cartella.filePath(QStringLiteral("errori.txt"));
+    const int verso = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(verso, 0);
+    struct Caso { std::vector<QByteArray> argomenti; bool chiuso; const char* motivo; };
+    const QByteArray calcolo = QFile::encodeName(trv);
+    const Caso casi[] = {
+        {{"--verifica", calcolo, "--json", "-"}, false, "Spazio esaurito sul disco o sul dispositivo."},
+        {{"--help"}, false, "Spazio esaurito sul disco o sul dispositivo."},
+        {{"--verifica", calcolo, "--json", "-"}, true, "Lo standard output è chiuso."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.motivo);
+        const bool chiuso = c.chiuso;
+        EXPECT_EQ(LanciaProgramma(c.argomenti, errori,
+                                  [chiuso, verso] {
+                                      if (chiuso)
+                                          ::close(STDOUT_FILENO);
+                                      else
+                                          ::dup2(verso, STDOUT_FILENO);
+                                  }),
+                  LineaComando::Rifiutato);
+        EXPECT_TRUE(Leggi(errori).contains(QString::fromUtf8(c.motivo))) << Leggi(errori).toStdString();
+    }
+    ::close(verso);
+}
+
+// Names whose bytes are not UTF-8 come back to the system byte for byte.
+TEST(NomiFile, EveryNameComesBackByteForByte)
+{
+    const QByteArray nomi[] = {
+        "calcolo.trv", "relazione \xc3\xa8 \xe2\x82\xac.pdf", "\xf0\x9f\x8f\xa0.json",
+        "latino\xe9.json",        // Latin-1
+        "\xff\xfe",               // never UTF-8
+        "corto\xe2\x82",          // a sequence cut short
+        "lungo\xc0\xaf",          // an overlong form of '/'
+        "\xed\xb2\x80 surrogato", // an encoded surrogate
+        "\xf0\x90\x82\x80\x80",  // U+10080 (its low surrogate is DC80) and a stray byte
+        "\xf4\x90\x80\x80",      // past U+10FFFF
+    };
+    for (const QByteArray& n : nomi) {
+        SCOPED_TRACE(n.toHex().toStdString());
+        const QString s = NomiFile::DalSistema(n);
+        EXPECT_EQ(NomiFile::AlSistema(s), n);
+        if (QString::fromUtf8(n).toUtf8() == n) {
+            EXPECT_EQ(s, QString::fromUtf8(n)) << "a UTF-8 name reads as Qt reads it";
+        }
+    }
+}
+
+// The program verifies a calculation and writes its JSON under names that are not UTF-8.
+TEST_F(LineaComandoTest, TheProgramKeepsNamesThatAreNotUtf8)
+{
+    const QString trv = Scrivi(CalcoliProva::QuattroTipi());
+    const QByteArray cartellaGrezza = QFile::encodeName(cartella.path());
+    const QByteArray calcolo = cartellaGrezza + "/calcolo\xe9.trv";
+    const QByteArray json = cartellaGrezza + "/esito\xff.json";
+    ASSERT_EQ(::rename(QFile::encodeName(trv).constData(), calcolo.constData()), 0);
+    const QString errori = cartella.filePath(QStringLiteral("errori.txt"));
+    EXPECT_EQ(LanciaProgramma({"--verifica", calcolo, "--json", json}, errori), LineaComando::TuttoVerificato)
+        << Leggi(errori).toStdString();
+    struct stat info {};
+    EXPECT_EQ(::stat(json.constData(), &info), 0) << "written under its own name";
+    EXPECT_GT(info.st_size, 100);
+    // Qt cannot list nor remove these names: the folder is read and emptied by their bytes.
+    std::set<QByteArray> presenti;
+    if (DIR* d = ::opendir(cartellaGrezza.constData())) {
+        while (const dirent* voce = ::readdir(d))
+            if (voce->d_name[0] != '.')
+                presenti.insert(QByteArray(voce->d_name));
+        ::closedir(d);
+    }
+    EXPECT_EQ(presenti, (std::set<QByteArray>{"calcolo\xe9.trv", "errori.txt", "esito\xff.json"})) << "and under no other";
+    ::unlink(calcolo.constData());
+    ::unlink(json.constData());
 }
 
 TEST_F(LineaComandoTest, HelpPrintsTheUsage)
