@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -451,6 +452,32 @@ TEST_F(LineaComandoTest, AFailedWriteToTheStandardOutputIsRefused)
         EXPECT_TRUE(Leggi(errori).contains(QString::fromUtf8(c.motivo))) << Leggi(errori).toStdString();
     }
     ::close(verso);
+}
+
+// Each failed write says what went wrong in an Italian sentence of the program's own, never
+// only Qt's English nor a wrong reason ("Permesso negato" for a device, say).
+TEST_F(LineaComandoTest, AFailedWriteIsToldInItalianWithItsRealReason)
+{
+    struct Caso { QString percorso; const char* motivo; };
+    const Caso casi[] = {
+        {cartella.path(), "Il percorso indica una cartella, non un file ordinario"},
+        {cartella.filePath(QStringLiteral("manca/esito.json")), "La cartella non esiste."},
+        {QStringLiteral("/dev/full"), "Il percorso indica un dispositivo, non un file ordinario"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.percorso.toStdString());
+        QString motivo;
+        IdentitaFile identita;
+        // Only checked, never written: a device is not to be replaced even if the check failed.
+        EXPECT_FALSE(DestinazioneAmmessa(c.percorso, identita, motivo));
+        if (!c.percorso.startsWith(QLatin1String("/dev/"))) {
+            EXPECT_FALSE(ScriviFileCompleto(c.percorso, QByteArray("{}"), motivo));
+        }
+        EXPECT_TRUE(motivo.startsWith(QString::fromUtf8(c.motivo))) << motivo.toStdString();
+        for (const char* inglese : {"Filename refers to", "Permesso negato", "not writable", "Unknown error"})
+            EXPECT_FALSE(motivo.contains(QLatin1String(inglese))) << motivo.toStdString();
+    }
+    EXPECT_TRUE(MotivoScrittura(ENOSPC).startsWith(QStringLiteral("Spazio esaurito sul disco o sul dispositivo.")));
 }
 
 // Names whose bytes are not UTF-8 come back to the system byte for byte.
