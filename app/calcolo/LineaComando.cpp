@@ -6,6 +6,7 @@
 #include "calcolo/RisultatiNodo.h"
 #include "calcolo/ScritturaFile.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,7 +15,10 @@
 #include <cerrno>
 #include <cmath>
 #include <new>
+#include <algorithm>
 #include <map>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace LineaComando {
 
@@ -118,6 +122,38 @@ QString MemoriaEsaurita()
 }
 
 namespace {
+
+// What the complete report takes in memory, a joint (measured on the PDF of 200-2,000 joints).
+constexpr double MemoriaPdfNodo = 0.22 * 1024 * 1024;
+
+// The memory the process may still take, in bytes: the address-space limit less what it
+// holds, and what the system has free; -1 when neither is known.
+double MemoriaDisponibile()
+{
+    double disponibile = -1;
+    auto minimo = [&disponibile](double v) { disponibile = disponibile < 0 ? v : std::min(disponibile, v); };
+    rlimit limite {};
+    if (::getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (statm.open(QIODevice::ReadOnly)) {
+            const double pagine = statm.readLine().split(' ').value(0).toDouble();
+            minimo(static_cast<double>(limite.rlim_cur) - pagine * static_cast<double>(::sysconf(_SC_PAGESIZE)));
+        }
+    }
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        double libera = 0;
+        int trovate = 0;
+        for (QByteArray riga = meminfo.readLine(); !riga.isEmpty(); riga = meminfo.readLine())
+            if (riga.startsWith("MemAvailable:") || riga.startsWith("SwapFree:")) {
+                libera += riga.simplified().split(' ').value(1).toDouble() * 1024;
+                ++trovate;
+            }
+        if (trovate > 0)
+            minimo(libera);
+    }
+    return disponibile;
+}
 
 // Writes a text to the standard output and flushes it; false, with the reason on err, when the
 // output takes it not.
@@ -265,6 +301,22 @@ int EseguiCalcolo(const QStringList& argomenti, QTextStream& out, QTextStream& e
         radice.insert(QStringLiteral("normativa"), Normative::Nome(letto.coefficienti.normativa));
         radice.insert(QStringLiteral("nodi"), nodi);
         datiJson = QJsonDocument(radice).toJson(QJsonDocument::Indented);
+    }
+    // Qt's report layout does not survive running out of memory: a report that cannot fit is
+    // refused before it is begun.
+    if (!arg.pdf.isEmpty()) {
+        const double serve = MemoriaPdfNodo * registro->Nodi->Count();
+        const double disponibile = MemoriaDisponibile();
+        if (disponibile >= 0 && serve > disponibile) {
+            err << MemoriaEsaurita() << LF
+                << QStringLiteral("La relazione di %1 nodi richiede circa %2 MB, ne sono disponibili circa %3 MB.")
+                       .arg(registro->Nodi->Count())
+                       .arg(std::ceil(serve / (1024 * 1024)), 0, 'f', 0)
+                       .arg(std::floor(std::max(0.0, disponibile) / (1024 * 1024)), 0, 'f', 0)
+                << LF;
+            err.flush();
+            return Rifiutato;
+        }
     }
     if (!arg.pdf.isEmpty() &&
         (!pdf || !pdf(*registro, letto.coefficienti, apertura.tipologie, apertura.durate, letto.progetto, datiPdf, errore)))

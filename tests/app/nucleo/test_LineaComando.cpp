@@ -25,6 +25,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <new>
 #include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -479,6 +480,57 @@ TEST_F(LineaComandoTest, AFailedWriteIsToldInItalianWithItsRealReason)
     }
     EXPECT_TRUE(MotivoScrittura(ENOSPC).startsWith(QStringLiteral("Spazio esaurito sul disco o sul dispositivo.")));
 }
+
+// Memory running out while the report is made: status 2, the reason, no file written.
+TEST_F(LineaComandoTest, MemoryRunningOutIsARefusalNotAnAbort)
+{
+    const QString trv = Scrivi(CalcoliProva::QuattroTipi());
+    const QString json = cartella.filePath(QStringLiteral("esito.json"));
+    const LineaComando::CompositorePdf esaurisce = [](const clsGenVerNodi&, const Coefficienti&, const TipologieMateriali&,
+                                                      const DurateCarico&, const DatiProgetto&, QByteArray&,
+                                                      QString&) -> bool { throw std::bad_alloc(); };
+    EXPECT_EQ(Esegui({QStringLiteral("--verifica"), trv, QStringLiteral("--json"), json, QStringLiteral("--pdf"),
+                      cartella.filePath(QStringLiteral("r.pdf"))},
+                     esaurisce),
+              LineaComando::Rifiutato);
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Memoria esaurita:"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(json));
+    EXPECT_FALSE(QFile::exists(cartella.filePath(QStringLiteral("r.pdf"))));
+}
+
+// The program under an address-space limit: a calculation whose report cannot fit is refused
+// with the reason, one that fits is written under the same limit. Not under the sanitizers:
+// AddressSanitizer reserves far more address space than any such limit allows.
+#ifndef TREVON_SANITIZE
+TEST_F(LineaComandoTest, TheProgramUnderAMemoryLimitRefusesAReportThatCannotFit)
+{
+    FileCalcolo::Calcolo grande;
+    for (int i = 0; i < 2000; ++i)
+        grande.nodi.push_back(CalcoliProva::CatenaPuntone(5));
+    const QString errori = cartella.filePath(QStringLiteral("errori.txt"));
+    const auto limite = [] {
+        rlimit r{};
+        ::getrlimit(RLIMIT_AS, &r);
+        r.rlim_cur = 256UL * 1024 * 1024;
+        ::setrlimit(RLIMIT_AS, &r);
+    };
+    struct Caso { QString calcolo; int esito; bool pdf; };
+    const Caso casi[] = {
+        {Scrivi(grande, QStringLiteral("grande.trv")), LineaComando::Rifiutato, false},
+        {Scrivi(CalcoliProva::QuattroTipi(), QStringLiteral("piccolo.trv")), LineaComando::TuttoVerificato, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.calcolo.toStdString());
+        const QString pdf = cartella.filePath(QStringLiteral("relazione.pdf"));
+        QFile::remove(pdf);
+        EXPECT_EQ(LanciaProgramma({"--verifica", QFile::encodeName(c.calcolo), "--pdf", QFile::encodeName(pdf)}, errori, limite),
+                  c.esito)
+            << Leggi(errori).toStdString();
+        EXPECT_EQ(QFile::exists(pdf), c.pdf);
+        EXPECT_EQ(Leggi(errori).startsWith(QStringLiteral("Memoria esaurita:")), !c.pdf) << Leggi(errori).toStdString();
+    }
+}
+#endif
 
 // Names whose bytes are not UTF-8 come back to the system byte for byte.
 TEST(NomiFile, EveryNameComesBackByteForByte)
