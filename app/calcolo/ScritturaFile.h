@@ -4,10 +4,10 @@
 
 #include <sys/types.h>
 
-// Writes a whole file or nothing: through a temporary file beside it, unbuffered so that a
-// short write (full disk, size limit) is seen at once, with the size checked before the
-// temporary file replaces the old one. On failure no file is left and any old file is as it
-// was; motivo says why, in Italian, with the system's own words in brackets.
+// Writes a whole file or nothing: through a temporary file beside it, written, synced and its
+// size checked before it replaces the old one, which must be a regular file (or the name new).
+// On failure no file is left and any old file is as it was; motivo says why, in Italian, with
+// the system's own words in brackets.
 bool ScriviFileCompleto(const QString& percorso, const QByteArray& dati, QString& motivo);
 
 // A file written whole beside its target by Scrivi and put in its place by Conferma, so that
