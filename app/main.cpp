@@ -1,4 +1,5 @@
 #include "calcolo/LineaComando.h"
+#include "calcolo/NomiFile.h"
 #include "calcolo/ScritturaFile.h"
 #include "report/ImpaginatoreRelazione.h"
 #include "shell/ModuloTrevon.h"
@@ -7,6 +8,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -20,17 +22,15 @@ bool SchermoDisponibile()
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The command line: no window and no display, the report laid out off screen. Running out of
+// memory anywhere is a refusal with its reason, not an abort; a failed write to the standard
+// output is a refusal too.
+int LineaDiComando(int argc, char** argv, const QStringList& argomenti)
 {
-    PreparaProcesso();
-    QStringList argomenti;
-    for (int i = 1; i < argc; ++i)
-        argomenti << QString::fromLocal8Bit(argv[i]);
-    if (LineaComando::Richiesta(argomenti)) {
-        // No window and no display: the report is laid out off screen. Qt's own notices (a
-        // missing runtime folder, say) would mix with the refusals on standard error.
+    int esito = LineaComando::Rifiutato;
+    try {
+        // Qt's own notices (a missing runtime folder, say) would mix with the refusals on
+        // standard error.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
             if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
@@ -41,8 +41,31 @@ int main(int argc, char** argv)
         QApplication::setOrganizationName(QStringLiteral("QOR"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return LineaComando::Esegui(argomenti, out, err, Relazione::EsportaRelazioneCompleta);
+        esito = LineaComando::Esegui(argomenti, out, err, Relazione::PdfRelazioneCompleta);
+        out.flush();
+        err.flush();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s\n", LineaComando::MemoriaEsaurita().toUtf8().constData());
+        esito = LineaComando::Rifiutato;
     }
+    QString motivo;
+    if (!ChiudiStandardOutput(motivo) && esito != LineaComando::Rifiutato) {
+        std::fprintf(stderr, "%s\n%s\n", "Impossibile scrivere sullo standard output:", motivo.toUtf8().constData());
+        esito = LineaComando::Rifiutato;
+    }
+    return esito;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    PreparaProcesso();
+    QStringList argomenti;
+    for (int i = 1; i < argc; ++i)
+        argomenti << NomiFile::DalSistema(argv[i]);   // a name's bytes kept, UTF-8 or not
+    if (LineaComando::Richiesta(argomenti))
+        return LineaDiComando(argc, argv, argomenti);
     if (!SchermoDisponibile()) {
         std::fprintf(stderr, "%s\n",
                      QStringLiteral("Trevon-SL: nessuno schermo disponibile (DISPLAY non impostata): avviare il "

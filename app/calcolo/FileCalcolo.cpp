@@ -2,6 +2,7 @@
 
 #include "calcolo/GeometriaNodo.h"
 #include "calcolo/LimitiFisici.h"
+#include "calcolo/NomiFile.h"
 #include "calcolo/Numeri.h"
 #include "calcolo/ProprietaMateriali.h"
 #include "calcolo/TestiBrevi.h"
@@ -16,7 +17,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -268,14 +273,20 @@ Lettura LeggiFile(const QString& percorso)
     // Only a regular file: a FIFO would block the program for ever, a device would read
     // without end.
     struct stat info {};
-    if (::stat(QFile::encodeName(percorso).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    const QByteArray nome = NomiFile::AlSistema(percorso);
+    if (::stat(nome.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         esito.errore = QStringLiteral("Il percorso non indica un file ordinario (è una cartella, un dispositivo o "
                                       "un canale): non può contenere un Calcolo.");
         return esito;
     }
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) {
-        esito.errore = QStringLiteral("Il file non può essere letto (") + file.errorString() + QStringLiteral(").");
+    // Opened by the name's own bytes, which need not be UTF-8.
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        esito.errore = QStringLiteral("Il file non può essere letto (") + QString::fromLocal8Bit(std::strerror(errno)) +
+                       QStringLiteral(").");
+        if (fd >= 0)
+            ::close(fd);
         return esito;
     }
     // Read at most one byte past the limit, whatever size the file claims.
@@ -294,11 +305,16 @@ QByteArray Impronta(const QByteArray& dati) { return QCryptographicHash::hash(da
 QByteArray ImprontaSuDisco(const QString& percorso)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(percorso).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    const QByteArray nome = NomiFile::AlSistema(percorso);
+    if (::stat(nome.constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return {};
+    }
     QCryptographicHash h(QCryptographicHash::Sha256);
     if (!h.addData(&file))
         return {};

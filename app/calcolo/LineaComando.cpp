@@ -6,13 +6,19 @@
 #include "calcolo/RisultatiNodo.h"
 #include "calcolo/ScritturaFile.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cmath>
+#include <new>
+#include <algorithm>
 #include <map>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace LineaComando {
 
@@ -109,7 +115,62 @@ QString Uso()
         "2 argomenti, file o scrittura dei risultati rifiutati.\n");
 }
 
-int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, const ScrittorePdf& pdf)
+QString MemoriaEsaurita()
+{
+    return QStringLiteral("Memoria esaurita: il Calcolo è troppo grande per la memoria disponibile (la relazione PDF "
+                          "richiede circa 0,22 MB per nodo). Nessun file è stato scritto.");
+}
+
+namespace {
+
+// What the complete report takes in memory, a joint (measured on the PDF of 200-2,000 joints).
+constexpr double MemoriaPdfNodo = 0.22 * 1024 * 1024;
+
+// The memory the process may still take, in bytes: the address-space limit less what it
+// holds, and what the system has free; -1 when neither is known.
+double MemoriaDisponibile()
+{
+    double disponibile = -1;
+    auto minimo = [&disponibile](double v) { disponibile = disponibile < 0 ? v : std::min(disponibile, v); };
+    rlimit limite {};
+    if (::getrlimit(RLIMIT_AS, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY) {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (statm.open(QIODevice::ReadOnly)) {
+            const double pagine = statm.readLine().split(' ').value(0).toDouble();
+            minimo(static_cast<double>(limite.rlim_cur) - pagine * static_cast<double>(::sysconf(_SC_PAGESIZE)));
+        }
+    }
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    if (meminfo.open(QIODevice::ReadOnly)) {
+        double libera = 0;
+        int trovate = 0;
+        for (QByteArray riga = meminfo.readLine(); !riga.isEmpty(); riga = meminfo.readLine())
+            if (riga.startsWith("MemAvailable:") || riga.startsWith("SwapFree:")) {
+                libera += riga.simplified().split(' ').value(1).toDouble() * 1024;
+                ++trovate;
+            }
+        if (trovate > 0)
+            minimo(libera);
+    }
+    return disponibile;
+}
+
+// Writes a text to the standard output and flushes it; false, with the reason on err, when the
+// output takes it not.
+bool ScriviUscita(QTextStream& out, QTextStream& err, const QString& testo, const QString& cosa)
+{
+    out << testo;
+    errno = 0;
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return true;
+    const int e = errno;
+    err << cosa << LF << (e == EBADF ? QStringLiteral("Lo standard output è chiuso.") : MotivoScrittura(e)) << LF;
+    err.flush();
+    return false;
+}
+
+int EseguiCalcolo(const QStringList& argomenti, QTextStream& out, QTextStream& err, const CompositorePdf& pdf)
 {
     Argomenti arg;
     QString errore;
@@ -118,11 +179,9 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
         err.flush();
         return Rifiutato;
     }
-    if (arg.aiuto) {
-        out << Uso();
-        out.flush();
-        return TuttoVerificato;
-    }
+    if (arg.aiuto)
+        return ScriviUscita(out, err, Uso(), QStringLiteral("Impossibile scrivere sullo standard output:")) ? TuttoVerificato
+                                                                                                         : Rifiutato;
 
     auto rifiuta = [&](const QString& motivo) {
         err << QStringLiteral("Impossibile aprire il Calcolo:") << LF << arg.calcolo << LF << LF << motivo << LF;
@@ -133,6 +192,36 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
     if (!lettura.calcolo)
         return rifiuta(lettura.errore);
     const FileCalcolo::Calcolo& letto = *lettura.calcolo;
+
+    // Every output checked before anything is verified or written: none may be the
+    // calculation itself (by a link or another name) or the other output.
+    IdentitaFile ingresso, identitaJson, identitaPdf;
+    const bool ingressoNoto = IdentitaEsistente(arg.calcolo, ingresso);
+    auto rifiutaUscita = [&](const QString& cosa, const QString& percorso, const QString& motivo) {
+        err << cosa << LF << percorso << LF << motivo << LF;
+        err.flush();
+        return Rifiutato;
+    };
+    const QString nelFileJson = QStringLiteral("Impossibile scrivere i risultati nel file:");
+    const QString nelFilePdf = QStringLiteral("Impossibile scrivere la relazione nel file:");
+    const bool suFileJson = !arg.json.isEmpty() && arg.json != QLatin1String("-");
+    if (suFileJson) {
+        if (!DestinazioneAmmessa(arg.json, identitaJson, errore))
+            return rifiutaUscita(nelFileJson, arg.json, errore);
+        if (ingressoNoto && identitaJson == ingresso)
+            return rifiutaUscita(nelFileJson, arg.json,
+                                 QStringLiteral("Il file indicato con --json è il Calcolo da verificare: non viene sostituito."));
+    }
+    if (!arg.pdf.isEmpty()) {
+        if (!DestinazioneAmmessa(arg.pdf, identitaPdf, errore))
+            return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+        if (ingressoNoto && identitaPdf == ingresso)
+            return rifiutaUscita(nelFilePdf, arg.pdf,
+                                 QStringLiteral("Il file indicato con --pdf è il Calcolo da verificare: non viene sostituito."));
+        if (suFileJson && identitaPdf == identitaJson)
+            return rifiutaUscita(nelFilePdf, arg.pdf,
+                                 QStringLiteral("--json e --pdf indicano lo stesso file: indicare due file diversi."));
+    }
 
     // The library's own messages, by joint.
     std::map<int, QStringList> messaggi;
@@ -202,30 +291,62 @@ int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, con
         nodi.append(o);
     }
 
+    // Both outputs made, then written beside their targets, then put in place: a refused
+    // output leaves the other as it was.
+    QByteArray datiJson, datiPdf;
     if (!arg.json.isEmpty()) {
         QJsonObject radice;
         radice.insert(QStringLiteral("formato"), QStringLiteral("Trevon-SL Esito"));
         radice.insert(QStringLiteral("versione"), 1);
         radice.insert(QStringLiteral("normativa"), Normative::Nome(letto.coefficienti.normativa));
         radice.insert(QStringLiteral("nodi"), nodi);
-        const QByteArray dati = QJsonDocument(radice).toJson(QJsonDocument::Indented);
-        if (arg.json == QLatin1String("-")) {
-            out << QString::fromUtf8(dati);
-            out.flush();
-        } else if (!ScriviFileCompleto(arg.json, dati, errore)) {
-            err << QStringLiteral("Impossibile scrivere i risultati nel file:") << LF << arg.json << LF << errore << LF;
-            err.flush();
-            return Rifiutato;
-        }
+        datiJson = QJsonDocument(radice).toJson(QJsonDocument::Indented);
     }
+    // Qt's report layout does not survive running out of memory: a report that cannot fit is
+    // refused before it is begun.
     if (!arg.pdf.isEmpty()) {
-        if (!pdf || !pdf(*registro, letto.coefficienti, apertura.tipologie, apertura.durate, letto.progetto, arg.pdf, errore)) {
-            err << QStringLiteral("Impossibile scrivere la relazione nel file:") << LF << arg.pdf << LF << errore << LF;
+        const double serve = MemoriaPdfNodo * registro->Nodi->Count();
+        const double disponibile = MemoriaDisponibile();
+        if (disponibile >= 0 && serve > disponibile) {
+            err << MemoriaEsaurita() << LF
+                << QStringLiteral("La relazione di %1 nodi richiede circa %2 MB, ne sono disponibili circa %3 MB.")
+                       .arg(registro->Nodi->Count())
+                       .arg(std::ceil(serve / (1024 * 1024)), 0, 'f', 0)
+                       .arg(std::floor(std::max(0.0, disponibile) / (1024 * 1024)), 0, 'f', 0)
+                << LF;
             err.flush();
             return Rifiutato;
         }
     }
+    if (!arg.pdf.isEmpty() &&
+        (!pdf || !pdf(*registro, letto.coefficienti, apertura.tipologie, apertura.durate, letto.progetto, datiPdf, errore)))
+        return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+    FileInPreparazione fileJson, filePdf;
+    if (suFileJson && !fileJson.Scrivi(arg.json, datiJson, errore))
+        return rifiutaUscita(nelFileJson, arg.json, errore);
+    if (!arg.pdf.isEmpty() && !filePdf.Scrivi(arg.pdf, datiPdf, errore))
+        return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+    if (suFileJson && !fileJson.Conferma(errore))
+        return rifiutaUscita(nelFileJson, arg.json, errore);
+    if (!arg.pdf.isEmpty() && !filePdf.Conferma(errore))
+        return rifiutaUscita(nelFilePdf, arg.pdf, errore);
+    if (arg.json == QLatin1String("-") &&
+        !ScriviUscita(out, err, QString::fromUtf8(datiJson), QStringLiteral("Impossibile scrivere i risultati sullo standard output:")))
+        return Rifiutato;
     return esito;
+}
+
+}  // namespace
+
+int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, const CompositorePdf& pdf)
+{
+    try {
+        return EseguiCalcolo(argomenti, out, err, pdf);
+    } catch (const std::bad_alloc&) {
+        err << MemoriaEsaurita() << LF;
+        err.flush();
+        return Rifiutato;
+    }
 }
 
 }  // namespace LineaComando

@@ -6,6 +6,7 @@
 
 #include "QOR_TRVSL10.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -30,14 +31,18 @@ bool Richiesta(const QStringList& argomenti);
 
 QString Uso();   // the usage text of --help
 
-// Writes the complete report of the register to a PDF; false with the reason in errore.
-using ScrittorePdf = std::function<bool(const clsGenVerNodi& registro, const Coefficienti& coefficienti,
-                                        const TipologieMateriali& tipologie, const DurateCarico& durate,
-                                        const DatiProgetto& progetto,
-                                        const QString& percorso, QString& errore)>;
+// Makes the complete report of the register as a PDF in memory; false with the reason in
+// errore. The command line writes it once every output is ready.
+using CompositorePdf = std::function<bool(const clsGenVerNodi& registro, const Coefficienti& coefficienti,
+                                          const TipologieMateriali& tipologie, const DurateCarico& durate,
+                                          const DatiProgetto& progetto, QByteArray& pdf, QString& errore)>;
 
 // Runs the command line; the exit status. out takes the JSON of "--json -" and the usage,
-// err every refusal, in Italian.
-int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, const ScrittorePdf& pdf);
+// err every refusal, in Italian. Every output is checked before any is written, and each is
+// written whole or not at all; running out of memory is a refusal with its reason.
+int Esegui(const QStringList& argomenti, QTextStream& out, QTextStream& err, const CompositorePdf& pdf);
+
+// The reason given when memory runs out.
+QString MemoriaEsaurita();
 
 }  // namespace LineaComando

@@ -348,8 +348,8 @@ int Impagina(QPagedPaintDevice& dispositivo, const std::vector<SezioneRelazione>
     return pagina;
 }
 
-bool EsportaPdf(const QString& percorso, const std::vector<SezioneRelazione>& sezioni,
-                QString& errore, const AvanzamentoPagine& avanzamento, bool* annullato)
+bool ComponiPdf(const std::vector<SezioneRelazione>& sezioni, QByteArray& dati, QString& errore,
+                const AvanzamentoPagine& avanzamento, bool* annullato)
 {
     if (annullato)
         *annullato = false;
@@ -375,15 +375,32 @@ bool EsportaPdf(const QString& percorso, const std::vector<SezioneRelazione>& se
         errore = QStringLiteral("impaginazione non riuscita");
         return false;
     }
-    return ScriviFileCompleto(percorso, file.data(), errore);
+    dati = file.data();
+    return true;
+}
+
+bool EsportaPdf(const QString& percorso, const std::vector<SezioneRelazione>& sezioni,
+                QString& errore, const AvanzamentoPagine& avanzamento, bool* annullato)
+{
+    QByteArray dati;
+    return ComponiPdf(sezioni, dati, errore, avanzamento, annullato) && ScriviFileCompleto(percorso, dati, errore);
+}
+
+bool PdfRelazioneCompleta(const clsGenVerNodi& registro, const Coefficienti& coefficienti,
+                          const TipologieMateriali& tipologie, const DurateCarico& durate,
+                          const DatiProgetto& progetto, QByteArray& pdf, QString& errore)
+{
+    return ComponiPdf(RelazioneCompleta(registro, CoefficientiCalcolo(coefficienti, tipologie, durate), progetto), pdf,
+                      errore);
 }
 
 bool EsportaRelazioneCompleta(const clsGenVerNodi& registro, const Coefficienti& coefficienti,
                               const TipologieMateriali& tipologie, const DurateCarico& durate,
                               const DatiProgetto& progetto, const QString& percorso, QString& errore)
 {
-    return EsportaPdf(percorso, RelazioneCompleta(registro, CoefficientiCalcolo(coefficienti, tipologie, durate), progetto),
-                      errore);
+    QByteArray dati;
+    return PdfRelazioneCompleta(registro, coefficienti, tipologie, durate, progetto, dati, errore) &&
+           ScriviFileCompleto(percorso, dati, errore);
 }
 
 }

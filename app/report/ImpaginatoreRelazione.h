@@ -1,6 +1,7 @@
 #pragma once
 #include "report/DocumentoRelazione.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -43,6 +44,15 @@ void ImpostaPagina(QPagedPaintDevice& dispositivo);
 // Stopped by avanzamento: false, *annullato true, no file written or changed.
 bool EsportaPdf(const QString& percorso, const std::vector<SezioneRelazione>& sezioni,
                 QString& errore, const AvanzamentoPagine& avanzamento = {}, bool* annullato = nullptr);
+
+// The PDF of the sections made in memory; false with the reason in errore (or *annullato).
+bool ComponiPdf(const std::vector<SezioneRelazione>& sezioni, QByteArray& pdf, QString& errore,
+                const AvanzamentoPagine& avanzamento = {}, bool* annullato = nullptr);
+
+// The complete report of a calculation as a PDF in memory.
+bool PdfRelazioneCompleta(const clsGenVerNodi& registro, const Coefficienti& coefficienti,
+                          const TipologieMateriali& tipologie, const DurateCarico& durate,
+                          const DatiProgetto& progetto, QByteArray& pdf, QString& errore);
 
 // The complete report of a calculation ("Relazione Completa", RelazioneCompleta) exported to a PDF.
 bool EsportaRelazioneCompleta(const clsGenVerNodi& registro, const Coefficienti& coefficienti,
