@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/BannerTrevon.h"
+
 #include <QPixmap>
 #include <array>
 
@@ -7,9 +9,9 @@
 // slides across the title from frame to frame. The build draws them once into the program's
 // resources (GeneraBanner); the program only loads them.
 namespace DisegnoBanner {
-constexpr int NumeroFotogrammi = 15;
-constexpr int Larghezza = 300;   // px
-constexpr int Altezza = 60;      // px
+using BannerTrevon::Altezza;
+using BannerTrevon::Larghezza;
+using BannerTrevon::NumeroFotogrammi;
 QPixmap Fotogramma(int indice);  // indice 1..NumeroFotogrammi; outside that range, a null pixmap
 std::array<QPixmap, NumeroFotogrammi> Fotogrammi();   // every frame, as Fotogramma draws them, at once
 }

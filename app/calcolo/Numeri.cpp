@@ -85,11 +85,15 @@ QString Testo(float valore)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString TestoCampo(float valore)
+namespace {
+
+// The shortest fixed-notation text that reads back as exactly this value in its own type.
+template <typename T>
+QString TestoPiuBreve(T valore)
 {
     if (!std::isfinite(valore))
         return QString();
-    char testo[80];
+    char testo[400];   // the longest double in fixed notation needs about 330
     const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed).ptr;
     QString s = QString::fromLatin1(testo, static_cast<qsizetype>(fine - testo));
     if (s == QStringLiteral("-0"))
@@ -97,17 +101,11 @@ QString TestoCampo(float valore)
     return s.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QString TestoEsatto(double valore)
-{
-    if (!std::isfinite(valore))
-        return QString();
-    char testo[400];
-    const auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed).ptr;
-    QString s = QString::fromLatin1(testo, static_cast<qsizetype>(fine - testo));
-    if (s == QStringLiteral("-0"))
-        s = QStringLiteral("0");
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
+}  // namespace
+
+QString TestoCampo(float valore) { return TestoPiuBreve(valore); }
+
+QString TestoEsatto(double valore) { return TestoPiuBreve(valore); }
 
 QString TestoDueDecimali(double valore)
 {
