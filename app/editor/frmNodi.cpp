@@ -144,7 +144,10 @@ frmNodi::frmNodi(QWidget* parent) : QWidget(parent)
     ImpostaCoefficienti(Coefficienti::Predefiniti(Normativa::NTC2018));
     lblNodiTot->setText(QString::number(CalcoloInCorso::Istanza().TotaleNodi()));
     connect(&CalcoloInCorso::Istanza(), &CalcoloInCorso::nodiCambiati, this,
-            [this](int totale) { lblNodiTot->setText(QString::number(totale)); });
+            [this](int totale) {
+                lblNodiTot->setText(QString::number(totale));
+                lblNodoCorrente_Change();   // the arrows follow the total as well as the counter
+            });
     // New coefficients re-verified every joint: the report shown is written again with them.
     connect(&CalcoloInCorso::Istanza(), &CalcoloInCorso::coefficientiCambiati, this, [this] {
         if (ModuloTrevon::NodoCorrente && !ModuloTrevon::NodoCorrente->TipoNodo.empty() &&

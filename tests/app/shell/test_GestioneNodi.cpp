@@ -105,10 +105,8 @@ TEST_F(CicloDiLavoro, AvviaOpensTheEditorInsideAndClosingItBringsTheStartWindowB
     EXPECT_EQ(avvisi.ricevuti[0].beepPrima, 1);
     avvisi.ricevuti.clear();
 
-    avvisi.Rispondi(Risposta::No);   // a second joint, the first one not registered
-    editor->Command3->click();
-    ASSERT_EQ(avvisi.ricevuti.size(), 1u);
-    avvisi.ricevuti.clear();
+    editor->Command3->click();   // a second joint: the untouched first one asks nothing
+    ASSERT_TRUE(avvisi.ricevuti.empty());
     ASSERT_EQ(GenVerNodi->Nodi->Count(), 2);
 
     corniceEditor->close();   // the window's close box
