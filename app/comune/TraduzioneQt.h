@@ -1,6 +1,7 @@
 #pragma once
 
 namespace ModuloTrevon {
-// Loads Qt's own Italian texts (standard buttons "Sì", "No", "Annulla") when installed.
+// Makes Italian the default locale (month and day names in Qt's file dialogs) and loads Qt's
+// own Italian texts (standard buttons "Sì", "No", "Annulla"); true when those are installed.
 bool CaricaTraduzioneQt();
 }

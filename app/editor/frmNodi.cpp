@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -59,6 +60,17 @@ QLineEdit* campoNumerico(QWidget* parent, const QString& nome, int larghezza = 9
     box->setMinimumWidth(60);
     box->setAlignment(Qt::AlignRight);
     return box;
+}
+
+// A tab's content in a frameless scroll area that gives it all the room there is and
+// scrolls only what does not fit.
+QScrollArea* Scorrevole(QWidget* contenuto, const QString& nome)
+{
+    auto* area = nominato(new QScrollArea(contenuto->parentWidget()), nome);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contenuto);
+    return area;
 }
 
 QPixmap disegnaSvg(const QString& file, const QSize& misura)
@@ -118,9 +130,12 @@ frmNodi::frmNodi(QWidget* parent) : QWidget(parent)
     principale->addLayout(testata);
 
     SSTab1 = nominato(new QTabWidget(this), QStringLiteral("SSTab1"));
-    SSTab1->addTab(CreaSchedaDati(), QStringLiteral("Dati Unione"));
+    // The data and the coefficients scroll within their tabs, so the window fits a small
+    // screen with the commands below in view; the report box scrolls on its own.
+    SSTab1->addTab(Scorrevole(CreaSchedaDati(), QStringLiteral("ScorriDati")), QStringLiteral("Dati Unione"));
     SSTab1->addTab(CreaSchedaRelazione(), QStringLiteral("Relazione di Verifica"));
-    SSTab1->addTab(CreaSchedaCoefficienti(), QStringLiteral("Coefficienti Normativa"));
+    SSTab1->addTab(Scorrevole(CreaSchedaCoefficienti(), QStringLiteral("ScorriCoefficienti")),
+                   QStringLiteral("Coefficienti Normativa"));
     principale->addWidget(SSTab1, 1);
     principale->addWidget(CreaPulsanti());
 
@@ -144,7 +159,10 @@ frmNodi::frmNodi(QWidget* parent) : QWidget(parent)
     ImpostaCoefficienti(Coefficienti::Predefiniti(Normativa::NTC2018));
     lblNodiTot->setText(QString::number(CalcoloInCorso::Istanza().TotaleNodi()));
     connect(&CalcoloInCorso::Istanza(), &CalcoloInCorso::nodiCambiati, this,
-            [this](int totale) { lblNodiTot->setText(QString::number(totale)); });
+            [this](int totale) {
+                lblNodiTot->setText(QString::number(totale));
+                lblNodoCorrente_Change();   // the arrows follow the total as well as the counter
+            });
     // New coefficients re-verified every joint: the report shown is written again with them.
     connect(&CalcoloInCorso::Istanza(), &CalcoloInCorso::coefficientiCambiati, this, [this] {
         if (ModuloTrevon::NodoCorrente && !ModuloTrevon::NodoCorrente->TipoNodo.empty() &&

@@ -17,7 +17,12 @@
 
 #include "QOR_TRVSL10.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QCompleter>
 #include <QStandardItemModel>
 #include <QLineEdit>
@@ -252,5 +257,18 @@ void frmNodi::ProponiMateriali(const QString& testo)
         modello->appendRow(voce);
     }
     propostaMateriali->setCompletionPrefix(cercato);
-    propostaMateriali->complete();
+    // As wide as its longest line (the field is narrow), within the screen.
+    QAbstractItemView* lista = propostaMateriali->popup();
+    const QFontMetrics fm = lista->fontMetrics();
+    QAbstractItemModel* trovati = propostaMateriali->completionModel();
+    int larghezza = 0;
+    for (int r = 0; r < trovati->rowCount(); ++r)
+        larghezza = std::max(larghezza, fm.horizontalAdvance(trovati->index(r, 0).data().toString()));
+    const int margini = 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1) +
+                        2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width() + 8;
+    QRect zona = txtMatAsta->rect();
+    zona.setWidth(std::max(zona.width(), larghezza + margini));
+    if (const QScreen* schermo = txtMatAsta->screen())
+        zona.setWidth(std::min(zona.width(), schermo->availableGeometry().width()));
+    propostaMateriali->complete(zona);
 }

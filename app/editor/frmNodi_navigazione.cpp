@@ -16,8 +16,10 @@
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -127,8 +129,21 @@ void frmNodi::Command3_Click()
                 return;
         }
     }
+    // The new joint starts from the load-duration class of the joint before it: as shown when
+    // it is the joint shown, as registered otherwise.
+    const int precedenti = GenVerNodi->Nodi->Count();
+    int durata = DurataCarico::Permanente;
+    if (precedenti >= 1) {
+        const std::shared_ptr<clsNodo> precedente = GenVerNodi->Nodi->Item(precedenti);
+        durata = precedente == NodoCorrente ? cmbDurataCarico->currentIndex() + 1
+                                            : CalcoloInCorso::Istanza().durate().Di(*precedente);
+    }
     CalcoloInCorso::Istanza().NuovoNodo();
     MostraNodo(static_cast<std::int16_t>(GenVerNodi->Nodi->Count()));
+    {
+        const QSignalBlocker blocco(cmbDurataCarico);   // a proposal, not an edit
+        cmbDurataCarico->setCurrentIndex(std::clamp(durata, 1, cmbDurataCarico->count()) - 1);
+    }
     SSTab1->setCurrentIndex(0);
     ListaTipiAbilitata(true);
     cmbTipoNodo->setFocus();

@@ -95,6 +95,7 @@ void frmNodi::TipoSelezionato()
         FrameAsta[0]->setEnabled(false);   // bar tabs, material field and panels with it
         Command8->setText(QStringLiteral("Seleziona Tipo Unione"));
         Command8->setEnabled(false);
+        ModifNodo = 0;   // a joint without a type has nothing to register
         ScriviAvvisoRelazione(QStringLiteral("Selezionare Tipo di Unione"));
     } else if (k >= 0) {
         const TipoNodo& d = TipoNodo::Tutti()[static_cast<std::size_t>(k)];

@@ -90,6 +90,9 @@ FrmListaLegno* FrmListaLegno::Apri(QWidget* vicino)
         cornice->setAttribute(Qt::WA_DeleteOnClose);
         cornice->setWindowIcon(f->windowIcon());
         cornice->resize(DimensioneProgettata());
+        // The frame is never narrower than the list needs (its own minimum is not the frame's).
+        const QMargins bordi = cornice->contentsMargins();
+        cornice->setMinimumWidth(f->minimumWidth() + bordi.left() + bordi.right());
         connect(area, &QMdiArea::subWindowActivated, f, [f](QMdiSubWindow* w) {
             if (w && w == f->Cornice())
                 f->Attivata();
@@ -164,19 +167,19 @@ FrmListaLegno::FrmListaLegno(QWidget* parent) : QWidget(parent)
     pulsante(icona("window-close", QStyle::SP_DialogCloseButton), QStringLiteral("Chiudi Elenco"),
              QStringLiteral("ChiudiElenco"), 9);
 
-    // The information line above the filter, beside the buttons.
-    auto* riquadro = new QWidget(Toolbar1);
-    // The information line keeps to the filter's side: stretched over the grid its
-    // "[ Valori in N/mm² ]" ended above the density column, which is in kg/m³.
-    riquadro->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto* colonna = new QVBoxLayout(riquadro);
-    colonna->setContentsMargins(12, 2, 4, 2);
+    // The information line and the filter on a row of their own below the buttons: in the
+    // toolbar they went into its overflow menu on a narrow window and could not be reached.
+    RigaFiltro = new QWidget(this);
+    RigaFiltro->setObjectName(QStringLiteral("RigaFiltro"));
+    auto* colonna = new QVBoxLayout(RigaFiltro);
+    colonna->setContentsMargins(8, 2, 8, 2);
     colonna->setSpacing(2);
-    Text1 = new QLineEdit(riquadro);
+    Text1 = new QLineEdit(RigaFiltro);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFrame(false);
     Text1->setFocusPolicy(Qt::ClickFocus);
+    Text1->setMinimumWidth(0);
     {
         QPalette p = Text1->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Window));
@@ -185,32 +188,37 @@ FrmListaLegno::FrmListaLegno(QWidget* parent) : QWidget(parent)
     colonna->addWidget(Text1);
     auto* riga = new QHBoxLayout;
     riga->setSpacing(6);
-    Text2 = new QLabel(QStringLiteral("Filtro:"), riquadro);
+    Text2 = new QLabel(QStringLiteral("Filtro:"), RigaFiltro);
     Text2->setObjectName(QStringLiteral("Text2"));
     riga->addWidget(Text2);
-    Text3 = new QLineEdit(riquadro);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    // Both fields are 240 pixels wide where there is room and shrink with the window.
+    auto campoFiltro = [this](const QString& nome) {
+        auto* campo = new QLineEdit(RigaFiltro);
+        campo->setObjectName(nome);
+        campo->setMinimumWidth(LarghezzaMinimaFiltro);
+        campo->setMaximumWidth(240);
+        campo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        campo->setClearButtonEnabled(true);
+        return campo;
+    };
+    Text3 = campoFiltro(QStringLiteral("Text3"));
     Text3->setToolTip(QStringLiteral("Seleziona Materiale la cui Descrizione inizia per ......"));
-    Text3->setFixedWidth(240);
-    Text3->setClearButtonEnabled(true);
-    riga->addWidget(Text3);
+    riga->addWidget(Text3, 1);
     // The filter finds only the start of a description (and every description starts with
     // "Legno"): the search finds a class or any part of it.
     riga->addSpacing(12);
-    lblCerca = new QLabel(QStringLiteral("Cerca:"), riquadro);
+    lblCerca = new QLabel(QStringLiteral("Cerca:"), RigaFiltro);
     lblCerca->setObjectName(QStringLiteral("lblCerca"));
     riga->addWidget(lblCerca);
-    txtCerca = new QLineEdit(riquadro);
-    txtCerca->setObjectName(QStringLiteral("txtCerca"));
+    txtCerca = campoFiltro(QStringLiteral("txtCerca"));
     txtCerca->setToolTip(QStringLiteral("Seleziona Materiale la cui Classe o Descrizione contiene il testo "
                                         "(per esempio \"c24\", \"GL24h\", \"lamellare\")"));
     txtCerca->setPlaceholderText(QStringLiteral("classe o descrizione"));
-    txtCerca->setFixedWidth(240);
-    txtCerca->setClearButtonEnabled(true);
-    riga->addWidget(txtCerca);
-    riga->addStretch(1);
+    riga->addWidget(txtCerca, 1);
+    riga->addStretch(0);
     colonna->addLayout(riga);
-    Toolbar1->addWidget(riquadro);
+    // Never narrower than the buttons and the filter row need.
+    setMinimumWidth(std::max(Toolbar1->sizeHint().width(), RigaFiltro->minimumSizeHint().width()));
 
     DataGrid1 = new QTableView(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -252,7 +260,7 @@ QAction* FrmListaLegno::Pulsante(int posizione) const
 QString FrmListaLegno::InformazioniArchivio()
 {
     return QStringLiteral("Archivio: \"") + DatabaseMateriali::PercorsoDatabase.trimmed() +
-           QStringLiteral("\"   [ Valori in N/mm² ]");
+           QStringLiteral("\"   [ Valori in N/mm², massa volumica (rok) in kg/m³ ]");
 }
 
 int FrmListaLegno::twipsInPixelX(double twips) const
@@ -302,9 +310,12 @@ void FrmListaLegno::posizionaoggetti()
 {
     const int altezza = Toolbar1->sizeHint().height();
     Toolbar1->setGeometry(0, 0, width(), altezza);
-    DataGrid1->setGeometry(twipsInPixelX(100), altezza + twipsInPixelY(100),
+    const int filtro = RigaFiltro->sizeHint().height();
+    RigaFiltro->setGeometry(0, altezza, width(), filtro);
+    const int sopra = altezza + filtro;
+    DataGrid1->setGeometry(twipsInPixelX(100), sopra + twipsInPixelY(100),
                            std::max(0, width() - twipsInPixelX(200)),
-                           std::max(0, height() - altezza - twipsInPixelY(200)));
+                           std::max(0, height() - sopra - twipsInPixelY(200)));
 }
 
 void FrmListaLegno::OsservaArchivio()
@@ -390,7 +401,8 @@ void FrmListaLegno::Imposta_DataGrid()
         // or for a value up to 99.999,99.
         const QFontMetrics fm = DataGrid1->fontMetrics();
         const QFontMetrics fmTesta = DataGrid1->horizontalHeader()->fontMetrics();
-        int necessaria = fmTesta.horizontalAdvance(nome) + 16;
+        // The header's own measure (its style's margins and font): no header text is cut.
+        int necessaria = std::max(fmTesta.horizontalAdvance(nome) + 16, DataGrid1->horizontalHeader()->sectionSizeHint(c));
         if (formato == DelegatoColonnaLegno::Formato::Decimale)
             necessaria = std::max(necessaria, fm.horizontalAdvance(QStringLiteral("999.999,99")) + 16);
         // The description as long as the longest of the first rows (not cut when there is room).
@@ -525,7 +537,7 @@ void FrmListaLegno::Leggi_Parametri_Registro_ListaLegname()
         g.moveLeft(twipsInPixelX(valore));
     // A window never shrinks below a usable size, whatever the store holds.
     if (leggiDecimale(leggi("Width"), valore))
-        g.setWidth(std::max(160, twipsInPixelX(valore)));
+        g.setWidth(std::max({160, w->minimumWidth(), twipsInPixelX(valore)}));
     if (leggiDecimale(leggi("Height"), valore))
         g.setHeight(std::max(120, twipsInPixelY(valore)));
     s.endGroup();

@@ -56,7 +56,10 @@ public:
     static QSize DimensioneProgettata();    // the window's designed size (frame included)
     QMdiSubWindow* Cornice() const;         // the MDI frame, or null for a top-level window
 
+    static constexpr int LarghezzaMinimaFiltro = 80;   // the filter and search fields at their narrowest
+
     QToolBar* Toolbar1 = nullptr;
+    QWidget* RigaFiltro = nullptr;   // below the toolbar: the information line, filter and search
     QLineEdit* Text1 = nullptr;
     QLabel* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;

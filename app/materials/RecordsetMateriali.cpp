@@ -102,7 +102,8 @@ bool comeDecimale(const QVariant& valore, double& numero)
     bool ok = false;
     if (valore.userType() == QMetaType::QString) {
         const QString testo = valore.toString().trimmed();
-        numero = QLocale().toDouble(testo, &ok);
+        // The system's locale, not the default one the program sets to Italian at start-up.
+        numero = QLocale::system().toDouble(testo, &ok);
         if (!ok)
             numero = QLocale::c().toDouble(testo, &ok);
         if (!ok)

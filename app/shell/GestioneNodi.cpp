@@ -54,9 +54,15 @@ frmNodi* EditorNodi()
     auto* nuovo = new frmNodi;
     editor() = nuovo;
     if (frmMain* m = principale()) {
+        const QSize progettata = nuovo->size();
         QMdiSubWindow* cornice = m->AreaFinestre()->addSubWindow(nuovo);
         cornice->setAttribute(Qt::WA_DeleteOnClose);
         cornice->move(0, 0);
+        // Its designed size, never larger than the area it opens in: a small screen keeps the
+        // commands in view.
+        const QMargins bordi = cornice->contentsMargins();   // the frame and the title bar
+        const QSize cornici(bordi.left() + bordi.right(), bordi.top() + bordi.bottom());
+        cornice->resize((progettata + cornici).boundedTo(m->AreaFinestre()->viewport()->size()));
         QObject::connect(nuovo, &frmNodi::chiuso, m, [m] {
             if (frmTipoVer* inizio = m->TipoVer())
                 inizio->show();

@@ -183,11 +183,8 @@ TEST_F(CalcoloTest, FourJointTypesSavedAndOpenedGiveTheSameRecordsAndReports)
     EXPECT_EQ(Totale(), 1);
     EXPECT_EQ(f->txtCoefCar[2]->text(), QStringLiteral("0,60"));
 
-    avvisi.Rispondi(Risposta::No);   // the new editor's empty joint is not registered
     f->cmdApriCalcolo->click();
-    const auto presi = Presi();
-    ASSERT_EQ(presi.size(), 1u);
-    EXPECT_TRUE(presi[0].testo.endsWith(QStringLiteral("Registrare Modifiche prima di aprire un altro Calcolo?")));
+    EXPECT_TRUE(Presi().empty()) << "the new editor's untouched joint has nothing to register";
     ASSERT_EQ(richieste.size(), 2u);
     EXPECT_EQ(richieste[1].scopo, DialoghiFile::Scopo::Apri);
     EXPECT_EQ(richieste[1].cartella, cartella.path()) << "the last folder used";
@@ -534,14 +531,63 @@ TEST_F(CalcoloTest, RecentFilesAreOfferedNewestFirstAndMissingOnesDropped)
     EXPECT_EQ(Totale(), 1);
     const int dialoghi = static_cast<int>(richieste.size());
     emit f->menuRecenti->aboutToShow();
-    avvisi.Rispondi(Risposta::No);   // the new editor's empty joint is not registered
     f->menuRecenti->actions().at(1)->trigger();   // n8.trv
-    const auto presi = Presi();
-    ASSERT_EQ(presi.size(), 1u);
-    EXPECT_TRUE(presi[0].testo.endsWith(QStringLiteral("Registrare Modifiche prima di aprire un altro Calcolo?")));
+    EXPECT_TRUE(Presi().empty()) << "the new editor's untouched joint has nothing to register";
     EXPECT_EQ(static_cast<int>(richieste.size()), dialoghi) << "no file dialog";
     EXPECT_EQ(ModuloTrevon::PercorsoCalcolo(), File("n8.trv"));
     EXPECT_EQ(Nodo(1).TipoNodo, "Catena Puntone a Dente Semplice");
+}
+
+// A four-joint file opened from within a new editor, by "Apri Calcolo" or as a recent file:
+// no prompt for the untouched joint, and the arrows and Ctrl+PgDn reach every joint. The
+// counter read "1" before and after, so only the new total could enable the arrows.
+TEST_F(CalcoloTest, AFileOpenedInTheEditorIsSteppedThroughToItsLastJoint)
+{
+    const QString percorso = File("quattro.trv");
+    {
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FileCalcolo::Scrivi(CalcoliProva::QuattroTipi()));
+    }
+    scelta = percorso;
+    enum class Via { Comando, Recente };
+    for (const Via via : {Via::Comando, Via::Recente}) {
+        SCOPED_TRACE(via == Via::Comando ? "Apri Calcolo" : "recent file");
+        NuovoCalcoloNoSalva();
+        ASSERT_EQ(f->lblNodoCorrente->text(), QStringLiteral("1"));
+        ASSERT_EQ(f->lblNodiTot->text(), QStringLiteral("1"));
+        if (via == Via::Comando) {
+            f->cmdApriCalcolo->click();
+        } else {
+            emit f->menuRecenti->aboutToShow();
+            ASSERT_FALSE(f->menuRecenti->actions().isEmpty());
+            ASSERT_EQ(f->menuRecenti->actions().at(0)->data().toString(), percorso);
+            f->menuRecenti->actions().at(0)->trigger();
+        }
+        // The only box: the file's C24 differs from the test archive's.
+        const auto presi = Presi();
+        for (const auto& a : presi)
+            EXPECT_FALSE(a.testo.contains(QStringLiteral("Registrare Modifiche"))) << a.testo.toStdString();
+        ASSERT_EQ(presi.size(), 1u);
+        EXPECT_TRUE(presi[0].testo.contains(QStringLiteral("Nodi interessati"))) << presi[0].testo.toStdString();
+        ASSERT_EQ(Totale(), 4);
+        EXPECT_EQ(f->lblNodoCorrente->text(), QStringLiteral("1"));
+        EXPECT_EQ(f->lblNodiTot->text(), QStringLiteral("4"));
+        EXPECT_FALSE(f->Command4->isEnabled());
+        EXPECT_TRUE(f->Command5->isEnabled());
+
+        QAction* seguente = f->findChild<QAction*>(QStringLiteral("actNodoSeguente"));
+        ASSERT_NE(seguente, nullptr);
+        for (int n = 2; n <= 4; ++n) {
+            seguente->trigger();
+            EXPECT_EQ(f->lblNodoCorrente->text(), QString::number(n));
+            EXPECT_TRUE(Relazione().contains(QStringLiteral("VERIFICA NODO N.%1").arg(n))) << n;
+        }
+        EXPECT_EQ(ModuloTrevon::NodoCorrente.get(), &Nodo(4));
+        EXPECT_TRUE(f->Command4->isEnabled());
+        EXPECT_FALSE(f->Command5->isEnabled());
+        EXPECT_TRUE(Presi().empty());
+    }
 }
 
 // The project's data belong to the calculation: a change of them alone is a change to save,

@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace {
 
@@ -244,6 +245,17 @@ TEST_F(Materiali, TheFieldOffersTheMaterialsMatchingAnyPartOfThem)
     emit f->propostaMateriali->activated(f->propostaMateriali->completionModel()->index(0, 0));
     EXPECT_EQ(f->txtMatAsta->text(), QStringLiteral("4"));
     EXPECT_EQ(f->MaterialeMostrato(1).numero, 4);
+
+    // The list is as wide as its longest line: the narrow field cut them ("6 C24 L...").
+    f->txtMatAsta->clear();
+    Scrivi(f->txtMatAsta, QStringLiteral("legno"));
+    QAbstractItemView* lista = f->propostaMateriali->popup();
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_GT(righe().size(), 1);
+    const int margine = 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+    for (const QString& riga : righe())
+        EXPECT_GE(lista->viewport()->width(), lista->fontMetrics().horizontalAdvance(riga) + margine) << riga.toStdString();
+    lista->hide();
 
     f->txtMatAsta->clear();
     Scrivi(f->txtMatAsta, QStringLiteral("7"));

@@ -32,7 +32,7 @@ TEST_F(GestioneTest, OpensOnOneNewJointWithoutType)
     EXPECT_EQ(Nodo(1).TipoNodo, "");
     EXPECT_EQ(f->lblNodoCorrente->text(), QStringLiteral("1"));
     EXPECT_EQ(f->lblNodiTot->text(), QStringLiteral("1"));
-    EXPECT_EQ(f->ModifNodo, 1);
+    EXPECT_EQ(f->ModifNodo, 0) << "an untouched joint has nothing to register";
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->cmbTipoNodo->currentIndex(), -1);
     EXPECT_FALSE(f->Command8->isEnabled());

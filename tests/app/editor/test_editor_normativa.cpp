@@ -92,3 +92,33 @@ TEST_F(EditorTest, KmodBoxesLineUpWithTheirClassAndDuration)
         EXPECT_LE(std::abs(centro(durata).x() - centro(box).x()), 3) << d;
     }
 }
+
+// A new joint starts from the load-duration class of the joint before it (it reset to
+// "Permanente"); the proposal is not an edit, and registering keeps it.
+TEST_F(GestioneTest, ANewJointStartsFromThePreviousJointsLoadDuration)
+{
+    CatenaPuntone();
+    f->cmbDurataCarico->setCurrentText(QStringLiteral("Breve durata"));
+    ASSERT_EQ(f->cmbDurataCarico->currentText(), QStringLiteral("Breve durata"));
+    f->Command8->click();
+    ASSERT_TRUE(Presi().empty());
+    f->Command3->click();
+    ASSERT_TRUE(Presi().empty());
+    ASSERT_EQ(Totale(), 2);
+    EXPECT_EQ(f->cmbDurataCarico->currentText(), QStringLiteral("Breve durata"));
+    EXPECT_EQ(f->ModifNodo, 0);
+    CatenaPuntone();
+    f->Command8->click();
+    ASSERT_TRUE(Presi().empty());
+    EXPECT_EQ(CalcoloInCorso::Istanza().durate().Di(Nodo(2)), 4) << "Breve durata, class 4";
+
+    // From joint 1 shown, the new joint 3 follows joint 2, the one before it.
+    f->cmbDurataCarico->setCurrentText(QStringLiteral("Media durata"));
+    f->Command8->click();
+    f->Command4->click();
+    ASSERT_TRUE(Presi().empty());
+    ASSERT_EQ(f->lblNodoCorrente->text(), QStringLiteral("1"));
+    f->Command3->click();
+    ASSERT_TRUE(Presi().empty());
+    EXPECT_EQ(f->cmbDurataCarico->currentText(), QStringLiteral("Media durata"));
+}

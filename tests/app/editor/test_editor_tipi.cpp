@@ -136,7 +136,7 @@ TEST_F(EditorTest, OpensWithNoTypeLayout)
     EXPECT_EQ(f->lblNodiTot->text(), QStringLiteral("0"));
     EXPECT_EQ(f->lblMis[1]->text(), QStringLiteral("[cm.] a1 ="));
     EXPECT_EQ(f->lblMis[4]->text(), QStringLiteral("a4 ="));
-    EXPECT_EQ(f->ModifNodo, 1);
+    EXPECT_EQ(f->ModifNodo, 0) << "no type: nothing to register";
     EXPECT_TRUE(f->Option2[1]->isChecked());
 }
 

@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QToolBar>
+
+#include <string>
 
 using ModuloTrevon::Risposta;
 
@@ -36,7 +39,7 @@ TEST_F(ListaLegno, OpensAsOneChildOfTheMainWindowWithItsControls)
     ASSERT_NE(f->Cornice(), nullptr);
     EXPECT_EQ(f->Cornice()->mdiArea(), area());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("DataBase Materiale Legno"));
-    EXPECT_EQ(f->Text1->text(), QStringLiteral("Archivio: \"") + archivio + QStringLiteral("\"   [ Valori in N/mm² ]"));
+    EXPECT_EQ(f->Text1->text(), QStringLiteral("Archivio: \"") + archivio + QStringLiteral("\"   [ Valori in N/mm², massa volumica (rok) in kg/m³ ]"));
     EXPECT_EQ(f->Text2->text(), QStringLiteral("Filtro:"));
     EXPECT_EQ(f->Text3->toolTip(), QStringLiteral("Seleziona Materiale la cui Descrizione inizia per ......"));
     for (const char* nome : {"Toolbar1", "Text1", "Text2", "Text3", "DataGrid1"})
@@ -311,8 +314,62 @@ TEST_F(ListaLegno, MaximisingGivesANormalWindowFillingTheArea)
     // The grid fills the window below the toolbar, 100 twips from each edge.
     const QRect grid = f->DataGrid1->geometry();
     EXPECT_EQ(grid.x(), pixel(f, 100));
-    EXPECT_EQ(grid.y(), f->Toolbar1->height() + static_cast<int>(std::lround(100 * f->logicalDpiY() / 1440.0)));
+    EXPECT_EQ(grid.y(), f->RigaFiltro->geometry().bottom() + 1 + static_cast<int>(std::lround(100 * f->logicalDpiY() / 1440.0)));
     EXPECT_EQ(grid.width(), f->width() - pixel(f, 200));
+}
+
+// Below about 830 pixels the filter and the search went into the toolbar's overflow menu,
+// which showed nothing, and the narrow size came back at the next start. At every width the
+// window takes they are shown whole inside its frame, beside every toolbar button, and each
+// column is at least as wide as its header needs.
+TEST_F(ListaLegno, FilterSearchAndHeadersStayWholeAtEveryWidth)
+{
+    FrmListaLegno* f = apriLista();
+    QMdiSubWindow* cornice = f->Cornice();
+    auto interi = [&f](const char* caso) {
+        SCOPED_TRACE(caso);
+        QMdiSubWindow* c = f->Cornice();
+        for (QWidget* w : {static_cast<QWidget*>(f->Text1), static_cast<QWidget*>(f->Text2),
+                           static_cast<QWidget*>(f->Text3), static_cast<QWidget*>(f->lblCerca),
+                           static_cast<QWidget*>(f->txtCerca)}) {
+            const QRect r(w->mapTo(c, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_TRUE(c->contentsRect().contains(r)) << w->objectName().toStdString() << " at " << r.x() << " width "
+                                                       << r.width() << " in " << c->width();
+        }
+        EXPECT_GE(f->Text3->width(), FrmListaLegno::LarghezzaMinimaFiltro);
+        EXPECT_GE(f->txtCerca->width(), FrmListaLegno::LarghezzaMinimaFiltro);
+        for (QAction* a : f->Toolbar1->actions())
+            if (!a->isSeparator()) {
+                QWidget* pulsante = f->Toolbar1->widgetForAction(a);
+                ASSERT_NE(pulsante, nullptr) << a->objectName().toStdString();
+                EXPECT_TRUE(pulsante->isVisible()) << a->objectName().toStdString() << " is in the overflow menu";
+            }
+    };
+    for (const int larghezza : {1000, 830, 700, 500, 200}) {
+        cornice->resize(larghezza, 400);
+        Elabora();
+        interi(std::to_string(larghezza).c_str());
+    }
+    // The narrowest size, stored, opens as wide as the filter needs.
+    const int stretta = cornice->width();
+    cornice->close();
+    Elabora();
+    {
+        QSettings s = impostazioni();
+        s.setValue(QStringLiteral("ListaLegname/Width"), QStringLiteral("1500"));   // about 100 pixels
+    }
+    f = apriLista();
+    EXPECT_EQ(f->Cornice()->width(), stretta);
+    interi("stored narrow");
+
+    QHeaderView* testata = f->DataGrid1->horizontalHeader();
+    const int margine = 2 * f->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, testata);
+    for (int c = 0; c < f->DataGrid1->model()->columnCount(); ++c) {
+        const QString testo = f->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(f->DataGrid1->columnWidth(c), testata->fontMetrics().horizontalAdvance(testo) + margine)
+            << testo.toStdString();
+    }
 }
 
 TEST_F(ListaLegno, EscAndTheCloseButtonCloseTheWindowAndSaveItsPlace)

@@ -1,6 +1,8 @@
 #include "materials/ArchivioProva.h"
 #include "materials/ModelloMateriali.h"
 
+#include <QLocale>
+
 using namespace DatabaseMateriali;
 
 namespace {
@@ -106,6 +108,30 @@ TEST_F(Recordset, AddNewUpdateWritesAtOnceThroughBoundParameters)
     EXPECT_EQ(EseguiSuFile(archivio, QStringLiteral("SELECT typeof(Fmk) FROM Legno WHERE Numero=25")).value(0).toString(),
               QStringLiteral("real"));
     EXPECT_TRUE(EseguiSuFile(archivio, QStringLiteral("SELECT Fvk FROM Legno WHERE Numero=25")).value(0).isNull());
+}
+
+// The program makes Italian the default locale at start-up (for Qt's dialogs): a value typed
+// into a field reads as it did under the system's locale ("1.500" is not 1500 under C).
+TEST_F(Recordset, AFieldReadsTheSameUnderTheProgramsDefaultLocale)
+{
+    auto rs = apri(QStringLiteral("Select * from Legno where Numero = 1"));
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(rs->AddNew());
+    auto letto = [&rs](const QString& testo) {
+        const bool accettato = rs->ImpostaCampo(QStringLiteral("Fmk"), testo);   // refused in both or in neither
+        return QVariantList{accettato, accettato ? rs->Campo(QStringLiteral("Fmk")) : QVariant()};
+    };
+    const QLocale prima;
+    for (const char* testo : {"1.500", "1,5", "12.345,5", "1.234.5", "7"}) {
+        SCOPED_TRACE(testo);
+        QLocale::setDefault(QLocale::system());
+        const QVariant sistema = letto(QString::fromLatin1(testo));
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        const QVariant italiano = letto(QString::fromLatin1(testo));
+        EXPECT_EQ(italiano, sistema);
+    }
+    QLocale::setDefault(prima);
+    rs->CancelUpdate();
 }
 
 TEST_F(Recordset, DuplicateOrInvalidNumberIsRefusedAndNothingIsLost)

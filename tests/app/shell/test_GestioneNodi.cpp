@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmTipoVer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <vector>
 
 using namespace ModuloTrevon;
 
@@ -105,10 +110,8 @@ TEST_F(CicloDiLavoro, AvviaOpensTheEditorInsideAndClosingItBringsTheStartWindowB
     EXPECT_EQ(avvisi.ricevuti[0].beepPrima, 1);
     avvisi.ricevuti.clear();
 
-    avvisi.Rispondi(Risposta::No);   // a second joint, the first one not registered
-    editor->Command3->click();
-    ASSERT_EQ(avvisi.ricevuti.size(), 1u);
-    avvisi.ricevuti.clear();
+    editor->Command3->click();   // a second joint: the untouched first one asks nothing
+    ASSERT_TRUE(avvisi.ricevuti.empty());
     ASSERT_EQ(GenVerNodi->Nodi->Count(), 2);
 
     corniceEditor->close();   // the window's close box
@@ -126,6 +129,53 @@ TEST_F(CicloDiLavoro, AvviaOpensTheEditorInsideAndClosingItBringsTheStartWindowB
     EXPECT_EQ(GenVerNodi->Nodi->Item(1)->TipoNodo, "");
     ASSERT_NE(EditorAperto(), nullptr);
     EXPECT_EQ(EditorAperto()->lblNodiTot->text(), QStringLiteral("1"));
+    EXPECT_TRUE(avvisi.ricevuti.empty());
+}
+
+// A 1366 x 768 screen less a 40-pixel panel and a window frame's title bar: the editor,
+// maximised or as it opens, keeps every command in view on each tab; what does not fit
+// scrolls within the tab.
+TEST_F(CicloDiLavoro, TheEditorKeepsEveryCommandInViewOnA1366x768Screen)
+{
+    AvvisiProva avvisi;
+    principale->resize(1366, 768 - 40 - 30);
+    Elabora();
+    Clicca(etichetta("Label1"));
+    Elabora();
+    frmNodi* editor = EditorAperto();
+    ASSERT_NE(editor, nullptr);
+    auto* corniceEditor = qobject_cast<QMdiSubWindow*>(editor->parentWidget());
+    ASSERT_NE(corniceEditor, nullptr);
+    QWidget* area = principale->AreaFinestre()->viewport();
+    const std::vector<QAbstractButton*> comandi = {
+        editor->Command3, editor->Command6, editor->cmdApriCalcolo, editor->cmdRecenti, editor->cmdSalvaCalcolo,
+        editor->cmdDatiProgetto, editor->Command1, editor->Command7, editor->Command8, editor->Command9,
+        editor->Command4, editor->Command5};
+    const std::vector<QAbstractButton*> relazione = {editor->cmdStampaRelazione, editor->cmdEsportaPdf,
+                                                     editor->cmdRelazioneCompleta};
+    for (const bool massimizzato : {false, true}) {
+        SCOPED_TRACE(massimizzato ? "maximised" : "as it opens");
+        if (massimizzato)
+            corniceEditor->showMaximized();
+        Elabora();
+        EXPECT_TRUE(area->rect().contains(corniceEditor->geometry()))
+            << corniceEditor->width() << " x " << corniceEditor->height();
+        for (int scheda = 0; scheda < editor->SSTab1->count(); ++scheda) {
+            SCOPED_TRACE(editor->SSTab1->tabText(scheda).toStdString());
+            editor->SSTab1->setCurrentIndex(scheda);
+            Elabora();
+            std::vector<QAbstractButton*> attesi = comandi;
+            if (scheda == 1)
+                attesi.insert(attesi.end(), relazione.begin(), relazione.end());
+            for (QAbstractButton* b : attesi) {
+                const QRect r(b->mapTo(area, QPoint(0, 0)), b->size());
+                EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+                EXPECT_TRUE(area->rect().contains(r) && corniceEditor->geometry().contains(r))
+                    << b->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width() << " x "
+                    << r.height();
+            }
+        }
+    }
     EXPECT_TRUE(avvisi.ricevuti.empty());
 }
 

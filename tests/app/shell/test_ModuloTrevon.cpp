@@ -2,6 +2,7 @@
 
 #include "calcolo/CalcoloInCorso.h"
 #include "calcolo/FileCalcolo.h"
+#include "calcolo/Numeri.h"
 #include "nucleo/CalcoliProva.h"
 #include "materials/DatabaseMateriali.h"
 #include "shell/GestioneNodi.h"
@@ -13,13 +14,18 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
+#include <vector>
 
 #include <stdexcept>
 
@@ -69,6 +75,27 @@ TEST(MsgBox, ResponderReceivesTextButtonsIconAndTitle)
     EXPECT_EQ(secondo.pulsanti, Pulsanti::OK);
     EXPECT_EQ(secondo.icona, Icona::Nessuna);
     EXPECT_EQ(secondo.titolo, QStringLiteral("Trevon-SL"));   // the application's name
+}
+
+// Start-up makes Italian the default locale, so Qt's file dialogs give "dic", not "Dec"; the
+// program's own number reading does not move with it.
+TEST(AvvioItaliano, DialogsSpeakItalianAndNumbersReadAsBefore)
+{
+    const QLocale prima;
+    const QStringList testi = {QStringLiteral("1,5"), QStringLiteral("1.5"), QStringLiteral("1.500"),
+                               QStringLiteral("1.234,5"), QStringLiteral("-0,25"), QStringLiteral("abc")};
+    std::vector<std::optional<double>> letti;
+    for (const QString& t : testi)
+        letti.push_back(Numeri::Leggi(t));
+    CaricaTraduzioneQt();
+    const QLocale dopo;
+    EXPECT_EQ(dopo.language(), QLocale::Italian);
+    EXPECT_EQ(dopo.territory(), QLocale::Italy);
+    EXPECT_EQ(dopo.monthName(12, QLocale::ShortFormat), QStringLiteral("dic"));
+    EXPECT_EQ(dopo.toString(QDate(2026, 12, 11), QStringLiteral("d MMM yyyy")), QStringLiteral("11 dic 2026"));
+    for (qsizetype i = 0; i < testi.size(); ++i)
+        EXPECT_EQ(Numeri::Leggi(testi.at(i)), letti[static_cast<std::size_t>(i)]) << testi.at(i).toStdString();
+    QLocale::setDefault(prima);
 }
 
 TEST(MsgBox, RealBoxHasItalianButtonsAndMapsTheAnswer)
